@@ -1,0 +1,39 @@
+#include "Ratios.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace bench {
+
+namespace {
+// Keeps the time per iteration of every run while printing as usual.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+}  // namespace
+
+int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Ratio& r : ratios) {
+        const auto ours = reporter.times.find(r.ours), base = reporter.times.find(r.baseline);
+        if (ours == reporter.times.end() || base == reporter.times.end() || base->second <= 0) continue;
+        const double ratio = ours->second / base->second;
+        std::printf("ratio %s / %s = %.2f (aim <= %.2f)%s\n", r.ours.c_str(), r.baseline.c_str(), ratio, r.aim,
+                    ratio <= r.aim ? "" : "  ABOVE AIM");
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,148 @@
+#include "Registry.h"
+
+#include "Error.h"
+#include "TextFold.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace com {
+
+namespace {
+const char* const kSource = "Registry";
+
+std::filesystem::path DefaultRegistryFile() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "components.tsv";
+    return exe.parent_path().parent_path() / "lib" / "components.tsv";
+}
+
+std::string Trimmed(std::string text) {
+    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+    return text;
+}
+}  // namespace
+
+std::string ClassInfo::LibraryName() const { return progId.substr(0, progId.find('.')); }
+
+Registry& Registry::Instance() {
+    static Registry* registry = new Registry();  // lives until exit: libraries register late
+    return *registry;
+}
+
+bool Registry::Register(ClassInfo info) {
+    std::lock_guard lock(m_mutex);
+    const std::string folded = FoldCase(info.progId);
+    if (m_byProgId.contains(folded) || m_byClassId.contains(info.classId)) return false;
+    auto owned = std::make_unique<ClassInfo>(std::move(info));
+    m_byProgId.emplace(folded, owned.get());
+    m_byClassId.emplace(owned->classId, owned.get());
+    m_classes.push_back(std::move(owned));
+    return true;
+}
+
+const ClassInfo* Registry::Find(std::string_view progId) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_byProgId.find(FoldCase(progId));
+    return found == m_byProgId.end() ? nullptr : found->second;
+}
+
+const ClassInfo* Registry::Find(const Guid& classId) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_byClassId.find(classId);
+    return found == m_byClassId.end() ? nullptr : found->second;
+}
+
+std::vector<const ClassInfo*> Registry::Classes() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<const ClassInfo*> all;
+    for (const auto& info : m_classes) all.push_back(info.get());
+    std::sort(all.begin(), all.end(), [](const ClassInfo* a, const ClassInfo* b) { return a->progId < b->progId; });
+    return all;
+}
+
+const ClassInfo* Registry::FindOrLoad(std::string_view progId) {
+    if (const ClassInfo* info = Find(progId)) return info;
+    const std::string name(progId);
+    const std::string library = name.substr(0, name.find('.'));
+    if (RegisteredLibraries().contains(FoldCase(library))) LoadLibrary(library);
+    return Find(progId);
+}
+
+Ptr<Unknown> Registry::Instantiate(const ClassInfo& info, const std::string& name) {
+    if (!info.creatable || !info.factory)
+        throw Error::Runtime(err::CannotCreateObject, kSource, "class '" + name + "' is not creatable");
+    return info.factory();
+}
+
+Ptr<Unknown> Registry::CreateObject(std::string_view progId) {
+    const ClassInfo* info = FindOrLoad(progId);
+    if (!info) throw Error::Runtime(err::CannotCreateObject, kSource, "no class '" + std::string(progId) + "'");
+    return Instantiate(*info, info->progId);
+}
+
+Ptr<Unknown> Registry::CreateObject(const Guid& classId) {
+    const ClassInfo* info = Find(classId);
+    if (!info) {
+        LoadAllLibraries();
+        info = Find(classId);
+    }
+    if (!info) throw Error::Runtime(err::CannotCreateObject, kSource, "no class " + classId.ToString());
+    return Instantiate(*info, info->progId);
+}
+
+void Registry::UseRegistryFile(std::filesystem::path file) {
+    std::lock_guard lock(m_mutex);
+    m_registryFile = std::move(file);
+}
+
+std::filesystem::path Registry::RegistryFile() const {
+    std::lock_guard lock(m_mutex);
+    return m_registryFile.empty() ? DefaultRegistryFile() : m_registryFile;
+}
+
+std::map<std::string, std::filesystem::path> Registry::RegisteredLibraries() const {
+    std::map<std::string, std::filesystem::path> libraries;
+    std::ifstream in(RegistryFile());
+    std::string line;
+    while (std::getline(in, line)) {
+        line = Trimmed(line.substr(0, line.find('#')));
+        const auto tab = line.find('\t');
+        if (line.empty() || tab == std::string::npos) continue;
+        libraries.emplace(FoldCase(Trimmed(line.substr(0, tab))), Trimmed(line.substr(tab + 1)));
+    }
+    return libraries;
+}
+
+void Registry::LoadLibrary(std::string_view libraryName) {
+    const std::string folded = FoldCase(libraryName);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_loaded.contains(folded)) return;
+    }
+    const auto libraries = RegisteredLibraries();
+    const auto found = libraries.find(folded);
+    if (found == libraries.end())
+        throw Error::Runtime(err::CannotCreateObject, kSource,
+                             "library '" + std::string(libraryName) + "' is not in " + RegistryFile().string());
+    void* handle = dlopen(found->second.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        throw Error::Runtime(err::CannotCreateObject, kSource,
+                             "cannot load '" + found->second.string() + "': " + (why ? why : "unknown reason"));
+    }
+    std::lock_guard lock(m_mutex);
+    m_loaded.emplace(folded, handle);  // never unloaded: its objects may outlive every caller
+}
+
+void Registry::LoadAllLibraries() {
+    for (const auto& [name, path] : RegisteredLibraries()) LoadLibrary(name);
+}
+
+}  // namespace com

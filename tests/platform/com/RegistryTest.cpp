@@ -1,0 +1,76 @@
+#include "com/Dispatch.h"
+#include "com/Error.h"
+#include "com/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+const com::Guid kProbeClass = com::Guid::Literal("{33333333-0000-0000-0000-000000000010}");
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_file = std::filesystem::temp_directory_path() / ("comtest-" + std::to_string(::getpid()) + ".tsv");
+        std::ofstream(m_file) << "# test installation\nComTest\t" COMTEST_LIBRARY "\n";
+        com::Registry::Instance().UseRegistryFile(m_file);
+    }
+    void TearDown() override { std::filesystem::remove(m_file); }
+    std::filesystem::path m_file;
+};
+
+int32_t ErrorOf(const std::function<void()>& f, std::string* description = nullptr) {
+    try {
+        f();
+    } catch (const com::Error& e) {
+        if (description) *description = e.Description();
+        return e.Number();
+    }
+    return 0;
+}
+}  // namespace
+
+TEST_F(RegistryTest, create_object_loads_the_library_named_in_the_registry_file) {
+    com::Ptr<com::Unknown> probe = com::Registry::Instance().CreateObject("comtest.PROBE");
+    EXPECT_EQ(com::GetProperty(probe, "Name").ToString(), "probe");
+    EXPECT_TRUE(com::Registry::Instance().CreateObject(kProbeClass));
+    const com::ClassInfo* info = com::Registry::Instance().Find(kProbeClass);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->progId, "ComTest.Probe");
+    EXPECT_EQ(info->LibraryName(), "ComTest");
+}
+
+TEST_F(RegistryTest, non_creatable_and_unknown_classes_fail_with_429_naming_them) {
+    std::string description;
+    EXPECT_EQ(ErrorOf([] { com::Registry::Instance().CreateObject("ComTest.AbstractProbe"); }, &description), 429);
+    EXPECT_NE(description.find("ComTest.AbstractProbe"), std::string::npos);
+    EXPECT_EQ(ErrorOf([] { com::Registry::Instance().CreateObject("ComTest.Nothing"); }, &description), 429);
+    EXPECT_NE(description.find("ComTest.Nothing"), std::string::npos);
+    EXPECT_EQ(ErrorOf([] { com::Registry::Instance().CreateObject("Elsewhere.Thing"); }, &description), 429);
+}
+
+TEST_F(RegistryTest, a_first_registration_is_kept) {
+    const com::ClassInfo duplicate{"ComTest.Probe", com::Guid::Literal("{33333333-0000-0000-0000-0000000000AA}"),
+                                   {}, {}, true, nullptr};
+    com::Registry::Instance().LoadLibrary("ComTest");
+    EXPECT_FALSE(com::Registry::Instance().Register(duplicate));
+    EXPECT_EQ(com::Registry::Instance().Find("ComTest.Probe")->classId, kProbeClass);
+}
+
+TEST_F(RegistryTest, comreg_lists_every_class_tab_separated) {
+    const std::string command = COMREG_PROGRAM " --list --registry " + m_file.string();
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
+    EXPECT_EQ(output,
+              "ComTest.AbstractProbe\t{33333333-0000-0000-0000-000000000011}\t{33333333-0000-0000-0000-000000000001}\t"
+              "{33333333-0000-0000-0000-0000000000FF}\tnot-creatable\n"
+              "ComTest.Probe\t{33333333-0000-0000-0000-000000000010}\t{33333333-0000-0000-0000-000000000001}\t"
+              "{33333333-0000-0000-0000-0000000000FF}\tcreatable\n");
+}
