@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,12 @@ constexpr int kKeys = 100'000;
 const std::vector<std::string>& Keys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> all;
-        for (int i = 0; i < kKeys; ++i) all.push_back("{" + std::to_string(i * 7919) + "-Key}");
+        char text[40];
+        for (int i = 0; i < kKeys; ++i) {
+            // Widgets key their items by node GUIDs.
+            std::snprintf(text, sizeof text, "{%08X-4A50-11D1-9945-%012X}", i * 7919u, i);
+            all.push_back(text);
+        }
         return all;
     }();
     return keys;

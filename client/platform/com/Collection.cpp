@@ -28,19 +28,14 @@ Variant Collection::AddMember(Variant item, std::optional<std::string> key, std:
 
 void Collection::Add(Variant item, std::optional<std::string> key, const Variant& before, const Variant& after) {
     if (!before.IsMissing() && !after.IsMissing()) FailInvalid();
-    std::string folded;
-    if (key) {
-        folded = FoldCase(*key);
-        if (m_byKey.contains(folded)) throw Error::Runtime(err::DuplicateKey, kSource);
-    }
     std::size_t at = m_entries.size();
     if (!before.IsMissing()) at = IndexOf(before);
     else if (!after.IsMissing()) at = IndexOf(after) + 1;
 
     auto slot = std::make_unique<Slot>(Slot{Entry{std::move(item), std::move(key)}, at});
-    Slot* raw = slot.get();
+    if (slot->entry.key && !m_byKey.emplace(*slot->entry.key, slot.get()).second)
+        throw Error::Runtime(err::DuplicateKey, kSource);
     m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(slot));
-    if (raw->entry.key) m_byKey.emplace(std::move(folded), raw);
     Renumber(at + 1);
 }
 
@@ -48,7 +43,7 @@ Variant Collection::Item(const Variant& indexOrKey) const { return m_entries[Ind
 
 void Collection::Remove(const Variant& indexOrKey) {
     const std::size_t at = IndexOf(indexOrKey);
-    if (const auto& key = m_entries[at]->entry.key) m_byKey.erase(FoldCase(*key));
+    if (const auto& key = m_entries[at]->entry.key) m_byKey.erase(std::string_view(*key));
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
     Renumber(at);
 }
@@ -58,7 +53,7 @@ void Collection::Clear() {
     m_byKey.clear();
 }
 
-bool Collection::Contains(std::string_view key) const { return m_byKey.contains(FoldCase(key)); }
+bool Collection::Contains(std::string_view key) const { return m_byKey.contains(key); }
 
 const Collection::Entry& Collection::At(int32_t position) const {
     if (position < 1 || position > Count()) FailInvalid();
@@ -67,7 +62,7 @@ const Collection::Entry& Collection::At(int32_t position) const {
 
 std::size_t Collection::IndexOf(const Variant& indexOrKey) const {
     if (indexOrKey.IsString()) {
-        const auto found = m_byKey.find(FoldCase(indexOrKey.ToString()));
+        const auto found = m_byKey.find(std::string_view(indexOrKey.StringValue()));
         if (found == m_byKey.end()) FailInvalid();
         return found->second->position;
     }

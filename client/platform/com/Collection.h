@@ -3,6 +3,7 @@
 // without regard to case. Keys are hashed, so Item, Remove and the uniqueness test do not scan.
 
 #include "Object.h"
+#include "TextFold.h"
 
 #include <memory>
 #include <optional>
@@ -63,7 +64,8 @@ private:
                       std::optional<Variant> after);
 
     std::vector<std::unique_ptr<Slot>> m_entries;
-    std::unordered_map<std::string, Slot*> m_byKey;  // folded key -> entry
+    // Keyed by a view of the entry's own key text, which lives as long as the entry.
+    std::unordered_map<std::string_view, Slot*, NoCaseHash, NoCaseEqual> m_byKey;
 };
 
 }  // namespace com

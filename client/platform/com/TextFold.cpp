@@ -82,6 +82,41 @@ std::string FoldCase(std::string_view text) {
     return out;
 }
 
+namespace {
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (IsAscii(a) && IsAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+        return true;
+    }
+    return FoldCase(a) == FoldCase(b);
+}
+
+std::size_t NoCaseHash::operator()(std::string_view text) const noexcept {
+    // FNV-1a over the folded bytes; ASCII is folded on the fly, anything else through FoldCase.
+    constexpr uint64_t kBasis = 1469598103934665603ull, kPrime = 1099511628211ull;
+    uint64_t h = kBasis;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            h = kBasis;
+            for (char f : FoldCase(text)) h = (h ^ static_cast<unsigned char>(f)) * kPrime;
+            break;
+        }
+        h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * kPrime;
+    }
+    return static_cast<std::size_t>(h);
+}
+
 int CompareNoCase(std::string_view a, std::string_view b) {
     const std::string fa = FoldCase(a), fb = FoldCase(b);
     return fa < fb ? -1 : fa > fb ? 1 : 0;

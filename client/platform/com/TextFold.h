@@ -1,6 +1,7 @@
 #pragma once
 // Case-insensitive text as the runtime compares keys: Unicode-aware, so "Über" and "über" match.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,17 @@ std::string FoldCase(std::string_view text);
 
 // Compares two texts without regard to case: negative, zero or positive.
 int CompareNoCase(std::string_view a, std::string_view b);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Hash and equality for containers keyed by text without regard to case; ASCII text is folded on
+// the fly, so a lookup allocates nothing.
+struct NoCaseHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept;
+};
+struct NoCaseEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return EqualsNoCase(a, b); }
+};
 
 }  // namespace com

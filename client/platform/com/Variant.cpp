@@ -139,6 +139,11 @@ std::string Variant::ToString() const {
     FailTypeMismatch();
 }
 
+const std::string& Variant::StringValue() const {
+    if (Type() != VarType::String) FailTypeMismatch();
+    return std::get<std::string>(m_value);
+}
+
 Ptr<Unknown> Variant::ToObject() const {
     if (Type() == VarType::Object) return std::get<Ptr<Unknown>>(m_value);
     if (Type() == VarType::Empty) return {};

@@ -54,6 +54,7 @@ public:
     double ToDouble() const;
     Date ToDate() const;
     std::string ToString() const;
+    const std::string& StringValue() const;  // the text of a String variant without a copy; others fail with 13
     Ptr<Unknown> ToObject() const;  // Empty gives no object; other non-objects fail with 424
     template <class T>
     Ptr<T> ToObject() const {       // an object lacking the face fails with type mismatch
