@@ -1,0 +1,110 @@
+#include "controls/Form.h"
+
+#include "controls/CommandButton.h"
+#include "controls/UserDriver.h"
+
+namespace controls {
+
+namespace {
+constexpr int32_t FormAlreadyDisplayed = 400;  // "Form already displayed; can't show modally"
+
+void CollectButtons(const std::vector<com::Ptr<Control>>& controls, std::vector<com::Ptr<CommandButton>>& out) {
+    for (const com::Ptr<Control>& control : controls) {
+        if (com::Ptr<CommandButton> button = com::Query<CommandButton>(control)) out.push_back(button);
+        CollectButtons(control->Children(), out);
+    }
+}
+}  // namespace
+
+Form::Form(std::string caption) : m_caption(std::move(caption)) { SetVisible(false); }
+
+void Form::Add(com::Ptr<Control> control) {
+    if (!control) throw com::Error::Runtime(com::err::ObjectRequired, "Form");
+    m_controls.push_back(std::move(control));
+    Changed();
+}
+
+void Form::Show() {
+    m_loaded = true;
+    SetVisible(true);
+    Activate();
+}
+
+void Form::ShowModal(com::Ptr<com::Unknown> owner) {
+    if (m_modal) throw com::Error(FormAlreadyDisplayed, "Form", "Form already displayed; can't show modally");
+    UserDriver& driver = RequireUserDriver("the modal form '" + m_caption + "'");
+    const com::Ptr<Form> keepAlive(this);  // the person may unload it and its holder release it
+    m_owner = std::move(owner);
+    m_modal = true;
+    Show();
+    try {
+        driver.RunModal(*this);
+    } catch (...) {
+        EndModal();
+        throw;
+    }
+    const bool stillShown = Visible();
+    EndModal();
+    if (stillShown)
+        throw com::Error::Runtime(com::err::InvalidArgument, "Form",
+                                  "the user driver returned while the modal form '" + m_caption + "' was still shown");
+}
+
+void Form::EndModal() {
+    SetVisible(false);
+    m_modal = false;
+    m_owner.Reset();
+}
+
+void Form::Hide() { SetVisible(false); }
+
+bool Form::Unload(UnloadMode mode) {
+    if (!m_loaded) return true;
+    bool cancel = false;
+    QueryUnload(cancel, mode);
+    if (cancel) return false;
+    Unloading(cancel);
+    if (cancel) return false;
+    m_loaded = false;
+    SetVisible(false);
+    return true;
+}
+
+com::Ptr<CommandButton> Form::FindButton(bool (CommandButton::*role)() const) const {
+    std::vector<com::Ptr<CommandButton>> buttons;
+    CollectButtons(m_controls, buttons);
+    for (const com::Ptr<CommandButton>& button : buttons)
+        if (((*button).*role)() && button->Enabled() && button->Visible()) return button;
+    return {};
+}
+
+void Form::UserPressEnter() {
+    if (com::Ptr<CommandButton> button = FindButton(&CommandButton::Default)) button->UserClick();
+}
+
+void Form::UserPressEscape() {
+    if (com::Ptr<CommandButton> button = FindButton(&CommandButton::Cancel)) button->UserClick();
+}
+
+const com::DispatchTable<Form>& Form::Members() {
+    static const com::DispatchTable<Form> table{
+        com::Get(com::DISPID_VALUE, "Caption", &Form::Caption),
+        com::Let(com::DISPID_VALUE, "Caption", &Form::SetCaption),
+        com::Method(1, "Show", &Form::Show),
+        com::Method(2, "ShowModal", &Form::ShowModalMember),
+        com::Method(3, "Hide", &Form::Hide),
+        com::Method(4, "Unload", &Form::UnloadMember),
+        com::Get(5, "Visible", AsMemberOf<Form>(&Control::Visible)),
+        com::Get(6, "Left", AsMemberOf<Form>(&Control::Left)),
+        com::Let(6, "Left", AsMemberOf<Form>(&Control::SetLeft)),
+        com::Get(7, "Top", AsMemberOf<Form>(&Control::Top)),
+        com::Let(7, "Top", AsMemberOf<Form>(&Control::SetTop)),
+        com::Get(8, "Width", AsMemberOf<Form>(&Control::Width)),
+        com::Let(8, "Width", AsMemberOf<Form>(&Control::SetWidth)),
+        com::Get(9, "Height", AsMemberOf<Form>(&Control::Height)),
+        com::Let(9, "Height", AsMemberOf<Form>(&Control::SetHeight)),
+    };
+    return table;
+}
+
+}  // namespace controls
