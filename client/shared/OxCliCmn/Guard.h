@@ -1,0 +1,40 @@
+#pragma once
+// The error-handler construct of every reporting procedure: the procedure's body runs inside it,
+// and a failure anywhere in the body is shown through ReportError with the procedure's fixed site
+// and an empty message, after which the procedure ends normally. A function returns the result
+// its body had set before the failure (its type's default when none):
+//
+//   void QVTreeview::Init(...) {
+//       OxCliCmn::Guard(m_session, OxCliCmn::Sites::QVTreeview::Init, [&] { ... });
+//   }
+//   bool X::Probe() {
+//       return OxCliCmn::Guard<bool>(m_session, site, [&](bool& result) { ...; result = true; });
+//   }
+//
+// A failure of the report itself (no dialog, a failing server lookup) is not caught: it leaves
+// the procedure towards its caller.
+
+#include "OxCliCmn/ReportError.h"
+#include "OxCliCmn/Sites.h"
+
+#include <utility>
+
+namespace OxCliCmn {
+
+template <class Body>
+void Guard(const com::Ptr<ox::Session>& session, const Site& site, Body&& body) {
+    try {
+        std::forward<Body>(body)();
+    } catch (const com::Error& error) {
+        ReportError(session, error, site.moduleName, site.procedureName, {});
+    }
+}
+
+template <class Result, class Body>
+Result Guard(const com::Ptr<ox::Session>& session, const Site& site, Body&& body) {
+    Result result{};
+    Guard(session, site, [&] { std::forward<Body>(body)(result); });
+    return result;
+}
+
+}  // namespace OxCliCmn
