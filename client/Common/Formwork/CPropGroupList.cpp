@@ -1,0 +1,148 @@
+#include "Formwork/CPropGroupList.h"
+
+#include "Formwork/ClassError.h"
+#include "Formwork/TypeLibrary.h"
+#include "com/Registry.h"
+#include "com/TextFold.h"
+
+namespace Formwork {
+
+namespace {
+constexpr const char* kClass = "CPropGroupList";
+constexpr com::DispId kDispIdNewEnum = -4;  // the enumeration member
+
+const com::ClassRegistration registration({"Formwork.CPropGroupList", CPropGroupList::CLSID, ICPropGroupList::IID,
+                                           kTypeLibrary, true, com::FactoryOf<CPropGroupList>()});
+}  // namespace
+
+const com::DispatchTable<CPropGroupList>& CPropGroupList::Members() {
+    static const com::DispatchTable<CPropGroupList> table{
+        com::Method(1, "Init", &CPropGroupList::Init),
+        com::Method(2, "Add", &CPropGroupList::Add),
+        com::Get(com::DISPID_VALUE, "Item", &CPropGroupList::Item),
+        com::Get(3, "Count", &CPropGroupList::Count),
+        com::Method(4, "Remove", &CPropGroupList::Remove),
+        com::Get(kDispIdNewEnum, "NewEnum", &CPropGroupList::NewEnum),
+    };
+    return table;
+}
+
+void CPropGroupList::Init(com::Ptr<ox::MainWindow> pMainWindow, std::string strRootPropName, int32_t lMaxItems,
+                          bool bAllowRepeats) {
+    if (strRootPropName.empty())
+        throw com::Error::Runtime(com::err::InvalidArgument, "CPropGroupList::Init", "empty root name");
+    if (lMaxItems < 1)
+        throw com::Error::Runtime(com::err::InvalidArgument, "CPropGroupList::Init", "maximum below 1");
+    if (!pMainWindow) throw com::Error::Runtime(com::err::ObjectRequired, "CPropGroupList::Init", "no main window");
+    m_mainWindow = std::move(pMainWindow);
+    m_rootName = std::move(strRootPropName);
+    m_maxItems = lMaxItems;
+    m_allowRepeats = bAllowRepeats;
+    m_initialized = true;
+    m_entries->Clear();
+    m_storedNames.clear();
+    Load();
+}
+
+std::string CPropGroupList::Add(std::string strPropVal, std::optional<std::string> sKey) {
+    try {
+        RequireInit();
+        if (!m_allowRepeats) {
+            const int32_t found = Find(strPropVal);
+            if (found == 1) return {};
+            if (found > 1) {
+                RemoveEntry(found);
+                InsertFront(strPropVal, std::nullopt);
+                Rewrite();
+                return {};
+            }
+        }
+        if (Count() >= m_maxItems) RemoveEntry(Count());
+        InsertFront(strPropVal, sKey && !sKey->empty() ? sKey : std::nullopt);
+        Rewrite();
+        return strPropVal;
+    } catch (const com::Error& error) {
+        ShowFailure(kClass, "Add", error);
+        return {};
+    }
+}
+
+std::string CPropGroupList::Item(const com::Variant& vntIndexKey) const {
+    RequireInit();
+    return m_entries->Item(vntIndexKey).ToString();
+}
+
+int32_t CPropGroupList::Count() const {
+    RequireInit();
+    return m_entries->Count();
+}
+
+void CPropGroupList::Remove(const com::Variant& vntIndexKey) {
+    RequireInit();
+    const int32_t position = vntIndexKey.ToLong();
+    if (position > m_entries->Count()) return;
+    m_entries->At(position);  // a position below 1 fails as the collection fails it
+    const std::string& name = m_storedNames[static_cast<std::size_t>(position - 1)];
+    // An entry whose first write failed has no stored value to empty.
+    if (!name.empty()) Store()->SetItem(name, "");
+}
+
+com::Ptr<com::Collection> CPropGroupList::NewEnum() const {
+    auto texts = com::Make<com::Collection>();
+    for (const com::Collection::Entry& entry : *m_entries) texts->Add(entry.item);
+    return texts;
+}
+
+void CPropGroupList::RequireInit() const {
+    if (!m_initialized) throw NotInitialized("CPropGroupList::Add");
+}
+
+com::Ptr<ox::Settings> CPropGroupList::Store() const {
+    com::Ptr<ox::Settings> store = m_mainWindow->Settings();
+    if (!store) throw com::Error::Runtime(com::err::ObjectRequired, kClass, "no settings store");
+    return store;
+}
+
+std::string CPropGroupList::StoredName(int32_t position) const { return m_rootName + std::to_string(position); }
+
+int32_t CPropGroupList::Find(const std::string& text) const {
+    int32_t position = 1;
+    for (const com::Collection::Entry& entry : *m_entries) {
+        if (com::EqualsNoCase(entry.item.StringValue(), text)) return position;
+        ++position;
+    }
+    return 0;
+}
+
+void CPropGroupList::Load() {
+    const com::Ptr<ox::Settings> store = Store();
+    for (int32_t i = 1; i <= m_maxItems && store->Exists(StoredName(i)); ++i) {
+        std::string text = store->Item(StoredName(i)).ToString();
+        if (text.empty()) continue;  // an emptied entry
+        m_entries->Add(std::move(text));
+        m_storedNames.push_back(StoredName(i));
+    }
+}
+
+void CPropGroupList::InsertFront(const std::string& text, std::optional<std::string> key) {
+    const com::Variant front = m_entries->Count() == 0 ? com::Variant::Missing() : com::Variant(int32_t{1});
+    m_entries->Add(text, std::move(key), front);
+    m_storedNames.insert(m_storedNames.begin(), std::string());
+}
+
+void CPropGroupList::RemoveEntry(int32_t position) {
+    m_entries->Remove(position);
+    m_storedNames.erase(m_storedNames.begin() + (position - 1));
+}
+
+void CPropGroupList::Rewrite() {
+    const com::Ptr<ox::Settings> store = Store();
+    const int32_t count = m_entries->Count();
+    for (int32_t k = 1; k <= count; ++k) {
+        store->SetItem(StoredName(k), m_entries->At(k).item);
+        m_storedNames[static_cast<std::size_t>(k - 1)] = StoredName(k);
+    }
+    for (int32_t k = count + 1; k <= m_maxItems; ++k) store->SetItem(StoredName(k), "");
+}
+
+}  // namespace Formwork

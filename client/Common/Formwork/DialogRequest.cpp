@@ -1,0 +1,17 @@
+#include "Formwork/DialogRequest.h"
+
+namespace Formwork {
+
+void DialogRequest::WriteTo(ox::Settings& store) const {
+    store.SetItem("MODAL_DIALOG_FRAMEOCX", progId);
+    store.SetItem("MODAL_DIALOG_TILE", title);  // the definition reads this spelling
+    if (height) store.SetItem("MODAL_DIALOG_HEIGHT", *height);
+    if (width) store.SetItem("MODAL_DIALOG_WIDTH", *width);
+    store.SetItemRef("MODAL_DIALOG_SESSION", session);
+    store.SetItemRef("MODAL_DIALOG_SERVER", server);
+    store.SetItemRef("MODAL_DIALOG_NODE", node);
+    store.SetItemRef("MODAL_DIALOG_SUBOBJECT", subObject);
+    store.SetItem("MODAL_DIALOG_READONLY", readOnly);
+}
+
+}  // namespace Formwork
