@@ -1,0 +1,93 @@
+#pragma once
+// Node: one node of a TreeView. Its children form a list in display order; while the node is
+// Sorted that order is text order (stable, without regard to case), kept lazily: adds and renames
+// only mark the order stale, and it is sorted when next read. A removed node answers nothing
+// (35605).
+
+#include "com/Object.h"
+
+#include <string>
+#include <vector>
+
+namespace controls {
+
+class TreeView;
+
+class Node final : public com::Object<Node> {
+public:
+    Node(TreeView* tree, std::string key, std::string text);
+
+    const std::string& Key() const;
+    void SetKey(std::string key);  // an empty key removes it; another node's key fails with 35602
+    const std::string& Text() const;
+    void SetText(std::string text);
+    const com::Variant& Tag() const;
+    void SetTag(com::Variant tag);
+    // Keys (or positions) of the tree's ImageList; no ImageList fails with 35613, a key it lacks
+    // with 35601. Empty clears.
+    const com::Variant& Image() const;
+    void SetImage(com::Variant image);
+    const com::Variant& SelectedImage() const;
+    void SetSelectedImage(com::Variant image);
+    int32_t ForeColor() const;  // OLE colour; default window text
+    void SetForeColor(int32_t color);
+    bool Bold() const;
+    void SetBold(bool bold);
+
+    bool Expanded() const;
+    void SetExpanded(bool expanded);  // raises the tree's Expand or Collapse when it changes
+    bool Selected() const;
+    void SetSelected(bool selected);  // True makes it the tree's SelectedItem
+    bool Sorted() const;
+    void SetSorted(bool sorted);
+
+    int32_t Index() const;  // position in the tree's Nodes, from 1
+    com::Ptr<Node> Parent() const;
+    com::Ptr<Node> Child() const;  // first child
+    int32_t Children() const;      // number of children
+    com::Ptr<Node> Next() const;
+    com::Ptr<Node> Previous() const;
+    com::Ptr<Node> FirstSibling() const;
+    com::Ptr<Node> LastSibling() const;
+    com::Ptr<Node> Root() const;  // the top-level ancestor
+    std::string FullPath() const;  // texts from the top, joined by "\"
+    int32_t Level() const;         // 0 for a top-level node
+
+    std::vector<com::Ptr<Node>> ChildNodes() const;  // in display order
+    bool IsInTree() const { return m_tree != nullptr; }
+    TreeView* Tree() const { return m_tree; }
+
+    static const com::DispatchTable<Node>& Members();
+
+private:
+    friend class TreeView;
+
+    void RequireLive() const;
+    void SetImageSlot(com::Variant& slot, com::Variant image);
+    void EnsureOrder() const;  // sorts the children when the order is stale
+    void MarkOrderStale();
+    void Changed();
+
+    TreeView* m_tree;
+    std::string m_key;
+    std::string m_text;
+    com::Variant m_tag;
+    com::Variant m_image;
+    com::Variant m_selectedImage;
+    int32_t m_foreColor;
+    bool m_bold = false;
+    bool m_expanded = false;
+    bool m_sorted = false;
+
+    // Links; the tree owns every node, so they are plain pointers.
+    Node* m_parent = nullptr;
+    mutable Node* m_firstChild = nullptr;
+    mutable Node* m_lastChild = nullptr;
+    mutable Node* m_next = nullptr;
+    mutable Node* m_previous = nullptr;
+    int32_t m_childCount = 0;
+    mutable bool m_orderStale = false;
+    std::size_t m_slot = 0;  // position in the tree's node order, 0-based
+};
+
+}  // namespace controls

@@ -1,0 +1,323 @@
+#include "controls/TreeView.h"
+
+#include "controls/ControlErrors.h"
+#include "controls/Nodes.h"
+
+#include <cmath>
+
+namespace controls {
+
+namespace {
+constexpr const char* kSource = "TreeView";
+constexpr int16_t LeftButton = 1;
+
+bool IsNoImage(const com::Variant& image) { return image.IsMissing() || image.IsEmpty(); }
+}  // namespace
+
+TreeView::TreeView() : m_root(com::Make<Node>(this, std::string(), std::string())), m_font(com::Make<controls::Font>()) {}
+
+TreeView::~TreeView() {
+    for (const com::Ptr<Node>& node : m_order)
+        if (node) node->m_tree = nullptr;
+    m_root->m_tree = nullptr;
+}
+
+com::Ptr<controls::Nodes> TreeView::Nodes() { return com::Make<controls::Nodes>(com::Ptr<TreeView>(this)); }
+
+Node* TreeView::ResolveNode(const com::Variant& indexOrKeyOrNode) const {
+    if (indexOrKeyOrNode.IsObject()) {
+        com::Ptr<Node> node = indexOrKeyOrNode.ToObject<Node>();
+        if (!node || node->m_tree != this) throw com::Error::Runtime(err::ElementNotFound, kSource);
+        return node.Get();
+    }
+    if (indexOrKeyOrNode.IsString()) {
+        const auto found = m_byKey.find(std::string_view(indexOrKeyOrNode.StringValue()));
+        if (found == m_byKey.end()) throw com::Error::Runtime(err::ElementNotFound, kSource);
+        return found->second;
+    }
+    const int32_t index = indexOrKeyOrNode.ToLong();
+    if (index < 1 || index > Count()) throw com::Error::Runtime(err::ElementNotFound, kSource);
+    Compact();
+    return m_order[static_cast<std::size_t>(index - 1)].Get();
+}
+
+com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t> relationship, const std::string& key,
+                             const std::string& text, const com::Variant& image, const com::Variant& selectedImage) {
+    if (!key.empty() && m_byKey.contains(std::string_view(key)))
+        throw com::Error::Runtime(err::KeyNotUnique, kSource);
+    if (!IsNoImage(image)) ValidateImage(image);
+    if (!IsNoImage(selectedImage)) ValidateImage(selectedImage);
+    const auto how = static_cast<TreeRelationship>(relationship.value_or(static_cast<int16_t>(TreeRelationship::Next)));
+    Node* parent = m_root.Get();
+    Node* before = nullptr;
+    if (relative.IsMissing() || relative.IsEmpty()) {
+        if (how == TreeRelationship::First) before = parent->m_firstChild;
+    } else {
+        Node* other = ResolveNode(relative);
+        switch (how) {
+            case TreeRelationship::First: parent = other->m_parent; before = parent->m_firstChild; break;
+            case TreeRelationship::Last: parent = other->m_parent; break;
+            case TreeRelationship::Next: parent = other->m_parent; before = other->m_next; break;
+            case TreeRelationship::Previous: parent = other->m_parent; before = other; break;
+            case TreeRelationship::Child: parent = other; break;
+            default: throw com::Error::Runtime(com::err::InvalidArgument, kSource, "relationship");
+        }
+        parent->EnsureOrder();  // the relationship refers to the order shown
+    }
+    com::Ptr<Node> node = com::Make<Node>(this, key, text);
+    node->m_image = IsNoImage(image) ? com::Variant() : image;
+    node->m_selectedImage = IsNoImage(selectedImage) ? com::Variant() : selectedImage;
+    node->m_slot = m_order.size();
+    m_order.push_back(node);
+    if (!key.empty()) m_byKey.emplace(node->m_key, node.Get());
+    Link(node.Get(), parent, before);
+    NodeInserted(node);
+    return node;
+}
+
+void TreeView::Link(Node* node, Node* parent, Node* before) {
+    node->m_parent = parent;
+    node->m_next = before;
+    node->m_previous = before ? before->m_previous : parent->m_lastChild;
+    if (node->m_previous) node->m_previous->m_next = node;
+    else parent->m_firstChild = node;
+    if (before) before->m_previous = node;
+    else parent->m_lastChild = node;
+    ++parent->m_childCount;
+    parent->MarkOrderStale();
+}
+
+void TreeView::Unlink(Node* node) {
+    Node* parent = node->m_parent;
+    if (node->m_previous) node->m_previous->m_next = node->m_next;
+    else parent->m_firstChild = node->m_next;
+    if (node->m_next) node->m_next->m_previous = node->m_previous;
+    else parent->m_lastChild = node->m_previous;
+    --parent->m_childCount;
+    node->m_next = node->m_previous = nullptr;
+}
+
+com::Ptr<Node> TreeView::Item(const com::Variant& indexOrKeyOrNode) const {
+    return com::Ptr<Node>(ResolveNode(indexOrKeyOrNode));
+}
+
+com::Ptr<Node> TreeView::Find(std::string_view key) const {
+    const auto found = m_byKey.find(key);
+    return found == m_byKey.end() ? nullptr : com::Ptr<Node>(found->second);
+}
+
+void TreeView::Remove(const com::Variant& indexOrKeyOrNode) {
+    const com::Ptr<Node> top(ResolveNode(indexOrKeyOrNode));
+    NodeRemoving(top);
+    Unlink(top.Get());
+    // The branch goes depth first without recursion, so a deep tree cannot exhaust the stack.
+    std::vector<Node*> pending{top.Get()};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        for (Node* child = node->m_firstChild; child; child = child->m_next) pending.push_back(child);
+        Detach(node);
+    }
+}
+
+void TreeView::Detach(Node* node) {
+    if (node == m_selected) m_selected = nullptr;
+    if (node == m_dropHighlight) m_dropHighlight = nullptr;
+    if (!node->m_key.empty()) m_byKey.erase(std::string_view(node->m_key));
+    node->m_tree = nullptr;
+    const com::Ptr<Node> keepAlive = std::move(m_order[node->m_slot]);  // the slot stays empty until compacted
+    ++m_holes;
+    if (m_holes > 1024 && m_holes * 2 > m_order.size()) Compact();
+}
+
+void TreeView::Clear() {
+    for (const com::Ptr<Node>& node : m_order)
+        if (node) node->m_tree = nullptr;
+    m_order.clear();
+    m_holes = 0;
+    m_byKey.clear();
+    m_selected = m_dropHighlight = nullptr;
+    m_root->m_firstChild = m_root->m_lastChild = nullptr;
+    m_root->m_childCount = 0;
+    Reset();
+}
+
+void TreeView::Compact() const {
+    if (m_holes == 0) return;
+    std::size_t kept = 0;
+    for (com::Ptr<Node>& node : m_order) {
+        if (!node) continue;
+        node->m_slot = kept;
+        m_order[kept++] = std::move(node);
+    }
+    m_order.resize(kept);
+    m_holes = 0;
+}
+
+std::size_t TreeView::IndexOf(const Node& node) const {
+    Compact();
+    return node.m_slot;
+}
+
+void TreeView::Rekey(Node& node, std::string key) {
+    if (com::EqualsNoCase(key, node.m_key) && !key.empty()) {
+        m_byKey.erase(std::string_view(node.m_key));
+    } else if (!key.empty() && m_byKey.contains(std::string_view(key))) {
+        throw com::Error::Runtime(err::KeyNotUnique, kSource);
+    } else if (!node.m_key.empty()) {
+        m_byKey.erase(std::string_view(node.m_key));
+    }
+    node.m_key = std::move(key);
+    if (!node.m_key.empty()) m_byKey.emplace(node.m_key, &node);
+    NodeChanged(com::Ptr<Node>(&node));
+}
+
+std::vector<com::Ptr<Node>> TreeView::RootNodes() const { return m_root->ChildNodes(); }
+
+std::vector<com::Ptr<Node>> TreeView::AllNodes() const {
+    Compact();
+    return {m_order.begin(), m_order.end()};
+}
+
+bool TreeView::Sorted() const { return m_root->m_sorted; }
+
+void TreeView::SetSorted(bool sorted) { m_root->SetSorted(sorted); }
+
+void TreeView::SetSelectedItem(const com::Ptr<Node>& node) {
+    Node* target = node ? ResolveNode(com::Variant(node)) : nullptr;
+    if (target == m_selected) return;
+    const com::Ptr<Node> previous(m_selected);
+    m_selected = target;
+    if (previous) NodeChanged(previous);
+    if (node) NodeChanged(node);
+}
+
+void TreeView::SetDropHighlight(const com::Ptr<Node>& node) {
+    Node* target = node ? ResolveNode(com::Variant(node)) : nullptr;
+    if (target == m_dropHighlight) return;
+    const com::Ptr<Node> previous(m_dropHighlight);
+    m_dropHighlight = target;
+    if (previous) NodeChanged(previous);
+    if (node) NodeChanged(node);
+}
+
+void TreeView::SetImageList(com::Ptr<controls::ImageList> imageList) {
+    m_imageList = std::move(imageList);
+    Changed();
+}
+
+void TreeView::SetFont(com::Ptr<controls::Font> font) {
+    if (!font) throw com::Error::Runtime(com::err::InvalidArgument, kSource, "a font is required");
+    m_font = std::move(font);
+    Changed();
+}
+
+void TreeView::ValidateImage(const com::Variant& image) const {
+    if (IsNoImage(image)) return;
+    if (!m_imageList) throw err::Raise(err::ImageListNotSet, kSource);
+    if (!m_imageList->Exists(image)) throw com::Error::Runtime(err::ElementNotFound, kSource);
+}
+
+com::Ptr<Picture> TreeView::PictureOf(const com::Variant& image) const {
+    if (IsNoImage(image) || !m_imageList || !m_imageList->Exists(image)) return {};
+    return m_imageList->Item(image)->Picture();
+}
+
+void TreeView::CollectVisible(const Node& parent, std::vector<Node*>& out) const {
+    parent.EnsureOrder();
+    for (Node* child = parent.m_firstChild; child; child = child->m_next) {
+        out.push_back(child);
+        if (child->m_expanded) CollectVisible(*child, out);
+    }
+}
+
+std::vector<com::Ptr<Node>> TreeView::VisibleNodes() const {
+    std::vector<Node*> rows;
+    CollectVisible(*m_root, rows);
+    return {rows.begin(), rows.end()};
+}
+
+Node* TreeView::RowAt(float y) const {
+    if (y < 0) return nullptr;
+    const auto row = static_cast<std::size_t>(std::floor(y / m_rowHeight));
+    std::vector<Node*> rows;
+    CollectVisible(*m_root, rows);
+    return row < rows.size() ? rows[row] : nullptr;
+}
+
+com::Ptr<Node> TreeView::HitTest(float x, float y) const {
+    if (x < 0 || (Width() > 0 && x >= Width())) return {};
+    return com::Ptr<Node>(RowAt(y));
+}
+
+std::pair<float, float> TreeView::PointOf(const com::Ptr<Node>& node) const {
+    std::vector<Node*> rows;
+    CollectVisible(*m_root, rows);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row] == node.Get())
+            return {(static_cast<float>(node->Level()) + 1.5f) * m_indentation,
+                    (static_cast<float>(row) + 0.5f) * m_rowHeight};
+    throw com::Error::Runtime(com::err::InvalidArgument, kSource, "the node is not shown");
+}
+
+void TreeView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
+    MouseDown(button, shift, x, y);
+    if (button != LeftButton) return;
+    if (const com::Ptr<Node> node = HitTest(x, y)) {
+        SetSelectedItem(node);
+        NodeClick(node);
+    }
+}
+
+void TreeView::UserClick(const com::Ptr<Node>& node, int16_t button) {
+    const auto [x, y] = PointOf(node);
+    UserMouseDown(button, 0, x, y);
+    UserMouseUp(button, 0, x, y);
+}
+
+void TreeView::UserDblClick(const com::Ptr<Node>& node) {
+    UserClick(node);
+    DblClick();
+    if (node->IsInTree()) UserToggle(node);
+}
+
+void TreeView::UserToggle(const com::Ptr<Node>& node) {
+    if (node->Children() > 0) node->SetExpanded(!node->Expanded());
+}
+
+void TreeView::UserFocus() { GotFocus(); }
+
+void TreeView::UserLeave() { LostFocus(); }
+
+const com::DispatchTable<Nodes>& Nodes::Members() {
+    static const com::DispatchTable<controls::Nodes> table{
+        com::Method(1, "Add", &Nodes::Add),
+        com::Get(com::DISPID_VALUE, "Item", &Nodes::Item),
+        com::Get(2, "Count", &Nodes::Count),
+        com::Method(3, "Remove", &Nodes::Remove),
+        com::Method(4, "Clear", &Nodes::Clear),
+    };
+    return table;
+}
+
+const com::DispatchTable<TreeView>& TreeView::Members() {
+    static const com::DispatchTable<TreeView> table{
+        com::Get(1, "Nodes", &TreeView::Nodes),
+        com::Get(2, "SelectedItem", &TreeView::SelectedItem),
+        com::Set(2, "SelectedItem", &TreeView::SetSelectedItem),
+        com::Get(3, "DropHighlight", &TreeView::DropHighlight),
+        com::Set(3, "DropHighlight", &TreeView::SetDropHighlight),
+        com::Get(4, "ImageList", &TreeView::ImageList),
+        com::Set(4, "ImageList", &TreeView::SetImageList),
+        com::Get(5, "Font", &TreeView::Font),
+        com::Set(5, "Font", &TreeView::SetFont),
+        com::Get(6, "Sorted", &TreeView::Sorted),
+        com::Let(6, "Sorted", &TreeView::SetSorted),
+        com::Method(7, "HitTest", &TreeView::HitTest),
+        com::Method(8, "OLEDrag", static_cast<void (TreeView::*)()>(&TreeView::OLEDrag)),
+        com::Method(9, "Refresh", &TreeView::Refresh),
+    };
+    return table;
+}
+
+}  // namespace controls

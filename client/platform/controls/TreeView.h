@@ -1,0 +1,125 @@
+#pragma once
+// TreeView: keyed nodes in a hierarchy. Keys are hashed (lookup, the uniqueness test and removal by
+// key do not scan) and compared without regard to case; a missing key or index fails with 35601,
+// an existing key with 35602. Positions are in twips: rows of RowHeight from the top, indented by
+// Indentation per level; HitTest and PointOf map between them and the shown nodes.
+//
+// Sections: nodes (Add/Item/Remove), selection and images, layout, user entry points, events,
+// change notifications for views.
+
+#include "controls/Control.h"
+#include "controls/Font.h"
+#include "controls/ImageList.h"
+#include "controls/Node.h"
+#include "controls/OleDrag.h"
+
+#include "com/TextFold.h"
+
+#include <unordered_map>
+
+namespace controls {
+
+class Nodes;
+
+// Where Add puts a node relative to another, numbered as the common controls number them.
+enum class TreeRelationship : int16_t { First = 0, Last = 1, Next = 2, Previous = 3, Child = 4 };
+
+class TreeView final : public com::Object<TreeView, Control>, public OleDrag {
+public:
+    TreeView();
+    ~TreeView() override;
+
+    // Nodes.
+    com::Ptr<controls::Nodes> Nodes();
+    // Relative: a node, index or key; none puts the node at the top level (first for
+    // relationship First, else last). Relationship defaults to Next.
+    com::Ptr<Node> Add(const com::Variant& relative, std::optional<int16_t> relationship, const std::string& key,
+                       const std::string& text, const com::Variant& image = com::Variant::Missing(),
+                       const com::Variant& selectedImage = com::Variant::Missing());
+    com::Ptr<Node> Item(const com::Variant& indexOrKeyOrNode) const;
+    com::Ptr<Node> Find(std::string_view key) const;  // nothing when absent
+    void Remove(const com::Variant& indexOrKeyOrNode);  // the whole branch
+    void Clear();
+    int32_t Count() const { return static_cast<int32_t>(m_order.size() - m_holes); }
+    std::vector<com::Ptr<Node>> RootNodes() const;  // top level, in display order
+    std::vector<com::Ptr<Node>> AllNodes() const;   // in collection order
+    bool Sorted() const;                            // the top level's order
+    void SetSorted(bool sorted);
+
+    // Selection and images.
+    com::Ptr<Node> SelectedItem() const { return com::Ptr<Node>(m_selected); }
+    void SetSelectedItem(const com::Ptr<Node>& node);
+    com::Ptr<Node> DropHighlight() const { return com::Ptr<Node>(m_dropHighlight); }
+    void SetDropHighlight(const com::Ptr<Node>& node);
+    const com::Ptr<controls::ImageList>& ImageList() const { return m_imageList; }
+    void SetImageList(com::Ptr<controls::ImageList> imageList);
+    com::Ptr<Picture> PictureOf(const com::Variant& image) const;  // nothing when unset or unknown
+    const com::Ptr<controls::Font>& Font() const { return m_font; }
+    void SetFont(com::Ptr<controls::Font> font);
+
+    // Layout, twips.
+    float RowHeight() const { return m_rowHeight; }  // default 240
+    float Indentation() const { return m_indentation; }  // default 285
+    std::vector<com::Ptr<Node>> VisibleNodes() const;  // top to bottom
+    com::Ptr<Node> HitTest(float x, float y) const;    // the shown node in that row, or nothing
+    // The middle of the node's label; error 5 when the node is not shown.
+    std::pair<float, float> PointOf(const com::Ptr<Node>& node) const;
+    void Refresh() { Changed(); }
+
+    // What the person does.
+    void UserMouseDown(int16_t button, int16_t shift, float x, float y);
+    void UserMouseMove(int16_t button, int16_t shift, float x, float y) { MouseMove(button, shift, x, y); }
+    void UserMouseUp(int16_t button, int16_t shift, float x, float y) { MouseUp(button, shift, x, y); }
+    void UserClick(const com::Ptr<Node>& node, int16_t button = 1);  // press and release on the node
+    void UserDblClick(const com::Ptr<Node>& node);  // also toggles a node with children
+    void UserToggle(const com::Ptr<Node>& node);    // the expand button
+    void UserFocus();
+    void UserLeave();  // the focus moves elsewhere
+
+    // Events.
+    Signal<com::Ptr<Node>> Expand;
+    Signal<com::Ptr<Node>> Collapse;
+    Signal<com::Ptr<Node>> NodeClick;
+    Signal<> DblClick;
+    Signal<int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/> MouseDown;
+    Signal<int16_t, int16_t, float, float> MouseMove;
+    Signal<int16_t, int16_t, float, float> MouseUp;
+    Signal<> GotFocus;
+    Signal<> LostFocus;
+
+    // Change notifications for views.
+    Signal<com::Ptr<Node>> NodeInserted;
+    Signal<com::Ptr<Node>> NodeRemoving;       // before the node and its branch go
+    Signal<com::Ptr<Node>> NodeChanged;        // text, images, colour, expanded, selected, tag
+    Signal<com::Ptr<Node> /*parent or none*/> ChildrenReordered;  // the order went stale
+    Signal<> Reset;                            // every node went
+
+    static const com::DispatchTable<TreeView>& Members();
+
+private:
+    friend class Node;
+
+    Node* ResolveNode(const com::Variant& indexOrKeyOrNode) const;  // 35601 when absent
+    void Link(Node* node, Node* parent, Node* before);
+    void Unlink(Node* node);
+    void Detach(Node* node);  // takes the node out of the key map and order
+    void Rekey(Node& node, std::string key);
+    void ValidateImage(const com::Variant& image) const;
+    std::size_t IndexOf(const Node& node) const;  // 0-based
+    void Compact() const;
+    void CollectVisible(const Node& parent, std::vector<Node*>& out) const;
+    Node* RowAt(float y) const;
+
+    com::Ptr<Node> m_root;  // hidden parent of the top-level nodes
+    mutable std::vector<com::Ptr<Node>> m_order;  // owns every node; removed slots are empty
+    mutable std::size_t m_holes = 0;
+    std::unordered_map<std::string_view, Node*, com::NoCaseHash, com::NoCaseEqual> m_byKey;
+    Node* m_selected = nullptr;
+    Node* m_dropHighlight = nullptr;
+    com::Ptr<controls::ImageList> m_imageList;
+    com::Ptr<controls::Font> m_font;
+    float m_rowHeight = 240;
+    float m_indentation = 285;
+};
+
+}  // namespace controls

@@ -1,0 +1,167 @@
+#include "controls/Nodes.h"
+#include "controls/TreeView.h"
+
+#include <gtest/gtest.h>
+
+using controls::Node;
+using controls::TreeRelationship;
+using controls::TreeView;
+
+namespace {
+
+constexpr int16_t Rel(TreeRelationship r) { return static_cast<int16_t>(r); }
+
+std::string Texts(const std::vector<com::Ptr<Node>>& nodes) {
+    std::string out;
+    for (std::size_t i = 0; i < nodes.size(); ++i) out += (i ? "," : "") + nodes[i]->Text();
+    return out;
+}
+
+class TreeViewTest : public ::testing::Test {
+protected:
+    com::Ptr<Node> Add(const std::string& key, const std::string& text, const com::Variant& relative = com::Variant::Missing(),
+                       TreeRelationship how = TreeRelationship::Child) {
+        return tree->Add(relative, Rel(how), key, text);
+    }
+    com::Ptr<TreeView> tree = com::Make<TreeView>();
+};
+
+void ExpectError(int32_t number, const std::function<void()>& call) {
+    try {
+        call();
+        ADD_FAILURE() << "no error, expected " << number;
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), number) << error.Description();
+    }
+}
+
+}  // namespace
+
+TEST_F(TreeViewTest, relationships_place_nodes_as_the_common_controls_do) {
+    Add("a", "A", com::Variant::Missing(), TreeRelationship::Last);
+    Add("c", "C", "a", TreeRelationship::Next);
+    Add("b", "B", "c", TreeRelationship::Previous);
+    Add("first", "First", "b", TreeRelationship::First);
+    Add("last", "Last", "a", TreeRelationship::Last);
+    Add("child2", "Child2", "a", TreeRelationship::Child);
+    Add("child1", "Child1", "child2", TreeRelationship::First);
+    EXPECT_EQ(Texts(tree->RootNodes()), "First,A,B,C,Last");
+    EXPECT_EQ(Texts(tree->Item("a")->ChildNodes()), "Child1,Child2");
+    EXPECT_EQ(tree->Item("child1")->Parent()->Key(), "a");
+    EXPECT_EQ(tree->Item("a")->Child()->Key(), "child1");
+    EXPECT_EQ(tree->Item("a")->Children(), 2);
+    EXPECT_EQ(tree->Item("b")->Next()->Key(), "c");
+    EXPECT_EQ(tree->Item("b")->Previous()->Key(), "a");
+    EXPECT_FALSE(tree->Item("first")->Parent());
+    EXPECT_EQ(tree->Item("child2")->FullPath(), "A\\Child2");
+}
+
+TEST_F(TreeViewTest, remove_takes_the_whole_branch_by_key_index_or_node) {
+    Add("a", "A");
+    Add("a1", "A1", "a");
+    Add("a11", "A11", "a1");
+    Add("b", "B");
+    const com::Ptr<Node> a11 = tree->Item("a11");
+    tree->Remove("a");
+    EXPECT_EQ(tree->Count(), 1);
+    EXPECT_FALSE(tree->Find("a1"));
+    EXPECT_FALSE(a11->IsInTree());
+    EXPECT_EQ(tree->Item("b")->Index(), 1);
+    Add("c", "C");
+    tree->Remove(com::Variant(int32_t{1}));
+    EXPECT_EQ(Texts(tree->RootNodes()), "C");
+    tree->Remove(com::Variant(tree->Item("c")));
+    EXPECT_EQ(tree->Count(), 0);
+}
+
+TEST_F(TreeViewTest, missing_element_fails_with_35601_and_a_taken_key_with_35602) {
+    Add("a", "A");
+    ExpectError(35601, [&] { tree->Item("nope"); });
+    ExpectError(35601, [&] { tree->Item(com::Variant(int32_t{2})); });
+    ExpectError(35601, [&] { tree->Remove("nope"); });
+    ExpectError(35601, [&] { Add("x", "X", "nope"); });
+    ExpectError(35602, [&] { Add("A", "again"); });  // keys ignore case
+    Add("b", "B");
+    ExpectError(35602, [&] { tree->Item("b")->SetKey("a"); });
+    EXPECT_EQ(tree->Count(), 2);
+}
+
+TEST_F(TreeViewTest, sorted_children_read_in_stable_text_order_whatever_is_added_or_renamed) {
+    const com::Ptr<Node> parent = Add("p", "P");
+    parent->SetSorted(true);
+    Add("1", "beta", "p");
+    Add("2", "Alpha", "p");
+    Add("3", "", "p");
+    Add("4", "alpha", "p", TreeRelationship::Child);
+    Add("5", "gamma", "2", TreeRelationship::Previous);
+    EXPECT_EQ(Texts(parent->ChildNodes()), ",Alpha,alpha,beta,gamma");
+    tree->Item("3")->SetText("zeta");
+    EXPECT_EQ(Texts(parent->ChildNodes()), "Alpha,alpha,beta,gamma,zeta");
+    EXPECT_EQ(parent->Child()->Key(), "2");
+    parent->SetSorted(false);
+    Add("6", "aaa", "p");
+    EXPECT_EQ(Texts(parent->ChildNodes()), "Alpha,alpha,beta,gamma,zeta,aaa");
+}
+
+TEST_F(TreeViewTest, tag_keeps_any_variant_including_objects) {
+    const com::Ptr<Node> node = Add("a", "A");
+    node->SetTag("DUMMY");
+    EXPECT_EQ(node->Tag().ToString(), "DUMMY");
+    node->SetTag(static_cast<int32_t>(0x80000020));
+    EXPECT_EQ(node->Tag().ToLong(), static_cast<int32_t>(0x80000020));
+    node->SetTag(com::Variant(com::Ptr<com::Unknown>(tree)));
+    EXPECT_TRUE(node->Tag().ToObject().SameObject(tree));
+    com::LetProperty(node, "Tag", "late");
+    EXPECT_EQ(com::GetProperty(node, "Tag").ToString(), "late");
+}
+
+TEST_F(TreeViewTest, images_must_name_keys_of_the_attached_image_list) {
+    const com::Ptr<Node> node = Add("a", "A");
+    ExpectError(35613, [&] { node->SetImage("Folder"); });
+    tree->SetImageList(com::Make<controls::ImageList>());
+    tree->ImageList()->Add(std::nullopt, "Folder", controls::Picture::Stock("Folder"));
+    node->SetImage("Folder");
+    ExpectError(35601, [&] { node->SetSelectedImage("FolderSel"); });
+    EXPECT_EQ(node->Image().ToString(), "Folder");
+    EXPECT_EQ(tree->PictureOf(node->Image())->StockName(), "Folder");
+}
+
+TEST_F(TreeViewTest, hit_test_finds_the_shown_node_in_the_row) {
+    Add("a", "A");
+    Add("a1", "A1", "a");
+    Add("b", "B");
+    EXPECT_EQ(tree->HitTest(100, 300)->Key(), "b");  // a is collapsed: b is the second row
+    tree->Item("a")->SetExpanded(true);
+    EXPECT_EQ(tree->HitTest(100, 300)->Key(), "a1");
+    EXPECT_EQ(tree->HitTest(100, 500)->Key(), "b");
+    EXPECT_FALSE(tree->HitTest(100, 800));
+    const auto [x, y] = tree->PointOf(tree->Item("b"));
+    EXPECT_EQ(tree->HitTest(x, y)->Key(), "b");
+}
+
+TEST_F(TreeViewTest, user_click_selects_and_raises_node_click_and_expanding_raises_expand) {
+    Add("a", "A");
+    Add("a1", "A1", "a");
+    std::vector<std::string> events;
+    tree->MouseDown.Connect([&](int16_t button, int16_t, float, float) { events.push_back("down" + std::to_string(button)); });
+    tree->NodeClick.Connect([&](com::Ptr<Node> node) { events.push_back("click " + node->Key()); });
+    tree->MouseUp.Connect([&](int16_t, int16_t, float, float) { events.push_back("up"); });
+    tree->Expand.Connect([&](com::Ptr<Node> node) { events.push_back("expand " + node->Key()); });
+    tree->Collapse.Connect([&](com::Ptr<Node> node) { events.push_back("collapse " + node->Key()); });
+    tree->UserClick(tree->Item("a"));
+    tree->UserToggle(tree->Item("a"));
+    tree->UserToggle(tree->Item("a"));
+    tree->UserToggle(tree->Item("a1"));  // no children: no expand button
+    EXPECT_EQ(events, (std::vector<std::string>{"down1", "click a", "up", "expand a", "collapse a"}));
+    EXPECT_TRUE(tree->Item("a")->Selected());
+    EXPECT_EQ(tree->SelectedItem()->Key(), "a");
+}
+
+TEST_F(TreeViewTest, late_bound_nodes_add_and_find_by_key) {
+    const com::Ptr<com::Unknown> nodes = com::GetProperty(tree, "Nodes").ToObject();
+    com::CallMethod(nodes, "Add", {com::Variant::Missing(), com::Variant::Missing(), "k", "Text"});
+    com::CallMethod(nodes, "Add", {"k", int16_t{4}, "c", "Child"});
+    EXPECT_EQ(com::GetProperty(nodes, "Count").ToLong(), 2);
+    const com::Ptr<com::Unknown> child = com::GetProperty(nodes, "Item", {"c"}).ToObject();
+    EXPECT_EQ(com::GetProperty(com::GetProperty(child, "Parent").ToObject(), "Key").ToString(), "k");
+}
