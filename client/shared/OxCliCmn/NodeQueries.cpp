@@ -17,6 +17,13 @@ bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
+com::Ptr<ox::Node> ServerRoot(const com::Ptr<ox::Server>& server) {
+    Required(server);
+    com::Ptr<ox::Node> root = com::Query<ox::Node>(server);
+    if (!root) throw com::Error::Runtime(com::err::TypeMismatch, "OxCliCmn", "the server is no node");
+    return root;
+}
+
 bool HasRights(const com::Ptr<ox::Node>& node, int32_t required) {
     return (Required(Required(node).Rights()).Mask() & required) == required;
 }

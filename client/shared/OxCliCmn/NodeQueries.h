@@ -3,11 +3,14 @@
 // whether a channel is important.
 
 #include "interfaces/Node.h"
+#include "interfaces/Server.h"
 
 #include <string>
 
 namespace OxCliCmn {
 
+// The server seen as the root node of its tree; a server without that face fails with 13.
+com::Ptr<ox::Node> ServerRoot(const com::Ptr<ox::Server>& server);
 // True when the user's rights mask holds every bit of required (0 always passes).
 bool HasRights(const com::Ptr<ox::Node>& node, int32_t required);
 bool HasStatusFlag4(const com::Ptr<ox::Node>& node);    // the node is visible to clients
