@@ -1,0 +1,43 @@
+#pragma once
+// The children of one node, in server order, seen through the type filter. The list is read from
+// the database on first use and again after the node was marked stale; the filter stays.
+
+#include "server/NodeRecord.h"
+
+#include "interfaces/NodeCollection.h"
+
+#include "com/Object.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace outside {
+
+class ServerStore;
+
+class ChildCollection final : public com::Object<ChildCollection, ox::NodeCollection> {
+public:
+    ChildCollection(std::shared_ptr<ServerStore> store, std::string parent);
+
+    int32_t TypeFilter() override { return m_filter; }
+    void SetTypeFilter(int32_t mask) override;
+    int32_t Count() override;
+    std::string ItemGuid(int32_t index) override;
+
+    void MarkStale();
+
+    static const com::DispatchTable<ChildCollection>& Members();
+
+private:
+    const std::vector<const ChildEntry*>& Visible();
+
+    std::shared_ptr<ServerStore> m_store;
+    std::string m_parent;
+    int32_t m_filter = 0;
+    std::optional<std::vector<ChildEntry>> m_all;
+    std::optional<std::vector<const ChildEntry*>> m_visible;  // m_all after the filter
+};
+
+}  // namespace outside

@@ -1,0 +1,58 @@
+#include "server/ContentServer.h"
+
+#include "server/ServerObject.h"
+#include "server/ServerStore.h"
+#include "server/SessionObject.h"
+#include "server/SiteImporter.h"
+#include "server/SiteWriter.h"
+
+namespace outside {
+
+namespace {
+constexpr char kDatabaseSource[] = "OXInterfaces.Database";
+constexpr char kSiteSource[] = "OXInterfaces.Site";
+}  // namespace
+
+ContentServer::ContentServer(std::shared_ptr<ServerStore> store)
+    : m_store(std::move(store)), m_server(com::Make<ServerObject>(m_store)), m_session(com::Make<SessionObject>(m_store)) {}
+
+ContentServer::~ContentServer() = default;
+
+std::unique_ptr<ContentServer> ContentServer::OpenFile(const std::filesystem::path& database) {
+    auto store = std::make_shared<ServerStore>(sql::Database::OpenFile(database, kDatabaseSource));
+    return std::unique_ptr<ContentServer>(new ContentServer(std::move(store)));
+}
+
+std::unique_ptr<ContentServer> ContentServer::OpenInMemory() {
+    auto store = std::make_shared<ServerStore>(sql::Database::OpenInMemory(kDatabaseSource));
+    return std::unique_ptr<ContentServer>(new ContentServer(std::move(store)));
+}
+
+void ContentServer::ImportSite(const std::filesystem::path& siteFile) {
+    SiteImporter(*m_store).Import(json::Document::Load(siteFile, server_err::BadSite, kSiteSource));
+    m_server->DropCache();
+}
+
+void ContentServer::ImportSiteText(std::string_view json, std::string name) {
+    SiteImporter(*m_store).Import(json::Document::Parse(json, std::move(name), server_err::BadSite, kSiteSource));
+    m_server->DropCache();
+}
+
+com::Ptr<ox::Server> ContentServer::Server() const { return m_server; }
+
+std::string ContentServer::CreateNode(const std::string& parentGuid, const std::string& name, int32_t type) {
+    return SiteWriter(*m_store).CreateNode(parentGuid, name, type);
+}
+void ContentServer::Rename(const std::string& guid, const std::string& name) { SiteWriter(*m_store).Rename(guid, name); }
+void ContentServer::Move(const std::string& guid, const std::string& newParentGuid) {
+    SiteWriter(*m_store).Move(guid, newParentGuid);
+}
+void ContentServer::Delete(const std::string& guid) { SiteWriter(*m_store).Delete(guid); }
+void ContentServer::Approve(const std::string& guid) { SiteWriter(*m_store).Approve(guid); }
+
+CallCounter& ContentServer::Calls() { return m_store->Calls(); }
+FaultPlan& ContentServer::Faults() { return m_store->Faults(); }
+const std::vector<std::pair<std::string, std::string>>& ContentServer::OptionLog() const { return m_store->OptionLog(); }
+void ContentServer::DropCache() { m_server->DropCache(); }
+
+}  // namespace outside

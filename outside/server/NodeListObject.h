@@ -1,0 +1,45 @@
+#pragma once
+// A list of nodes of one server in the order added.
+
+#include "interfaces/NodeList.h"
+
+#include "com/Object.h"
+
+#include <vector>
+
+namespace outside {
+
+class NodeListObject final : public com::Object<NodeListObject, ox::NodeList> {
+public:
+    void Init(const com::Ptr<ox::Server>& server, const com::Ptr<ox::Session>& session, int32_t) override {
+        m_server = server;
+        m_session = session;
+    }
+    void Add(const com::Ptr<ox::Node>& node) override {
+        if (!node) throw com::Error::Runtime(com::err::ObjectRequired, "NodeList");
+        m_nodes.push_back(node);
+    }
+    int32_t Count() override { return static_cast<int32_t>(m_nodes.size()); }
+    com::Ptr<ox::Node> Item(int32_t index) override {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_nodes.size())
+            throw com::Error::Runtime(com::err::SubscriptOutOfRange, "NodeList", "item " + std::to_string(index));
+        return m_nodes[static_cast<std::size_t>(index)];
+    }
+
+    static const com::DispatchTable<NodeListObject>& Members() {
+        static const com::DispatchTable<NodeListObject> table{
+            com::Method(1, "Init", &NodeListObject::Init),
+            com::Method(2, "Add", &NodeListObject::Add),
+            com::Get(3, "Count", &NodeListObject::Count),
+            com::Get(0, "Item", &NodeListObject::Item),
+        };
+        return table;
+    }
+
+private:
+    com::Ptr<ox::Server> m_server;
+    com::Ptr<ox::Session> m_session;
+    std::vector<com::Ptr<ox::Node>> m_nodes;
+};
+
+}  // namespace outside

@@ -1,0 +1,44 @@
+#pragma once
+// The data of one node as its object holds it, read from the database when the node is fetched
+// and again on the first read after Refresh(True) (or after a write touched it). A compact fetch
+// reads the node's row only; its properties and contents follow when first asked for.
+
+#include "server/ChildCollection.h"
+#include "server/NodeRecord.h"
+
+#include "com/Ptr.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace outside {
+
+class ServerStore;
+
+class NodeState {
+public:
+    NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool compact);
+
+    const NodeRecord& Record();  // fresh after MarkStale
+    const std::vector<NamedValue>& Properties();
+    const std::vector<NamedValue>& Contents();
+    com::Ptr<ChildCollection> Children();  // the same collection on every call
+    bool Stale() const { return m_stale; }
+    void MarkStale();
+    ServerStore& Store() { return *m_store; }
+    const std::shared_ptr<ServerStore>& SharedStore() const { return m_store; }
+
+private:
+    void ReadDetails();
+
+    std::shared_ptr<ServerStore> m_store;
+    NodeRecord m_record;
+    std::optional<std::vector<NamedValue>> m_properties;
+    std::optional<std::vector<NamedValue>> m_contents;
+    com::Ptr<ChildCollection> m_children;
+    bool m_stale = false;
+};
+
+}  // namespace outside

@@ -1,0 +1,36 @@
+#pragma once
+// The objects of a package in their five groups, and every entry (at any depth) by its GUID.
+
+#include "interfaces/PackageContents.h"
+
+#include "com/Object.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+namespace outside {
+
+class PackageContentsObject final : public com::Object<PackageContentsObject, ox::PackageContents> {
+public:
+    enum Group { PagesGroup, PostingsGroup, ResourcesGroup, TemplatesGroup, UserRightsGroup, GroupCount };
+
+    PackageContentsObject(std::array<com::Ptr<ox::PackageEntryList>, GroupCount> groups,
+                          std::unordered_map<std::string, com::Ptr<ox::PackageEntry>> entries)
+        : m_groups(std::move(groups)), m_entries(std::move(entries)) {}
+
+    com::Ptr<ox::PackageEntryList> UserRights() override { return m_groups[UserRightsGroup]; }
+    com::Ptr<ox::PackageEntryList> Resources() override { return m_groups[ResourcesGroup]; }
+    com::Ptr<ox::PackageEntryList> Templates() override { return m_groups[TemplatesGroup]; }
+    com::Ptr<ox::PackageEntryList> Pages() override { return m_groups[PagesGroup]; }
+    com::Ptr<ox::PackageEntryList> Postings() override { return m_groups[PostingsGroup]; }
+    com::Ptr<ox::PackageEntry> Entry(const std::string& key) override;
+
+    static const com::DispatchTable<PackageContentsObject>& Members();
+
+private:
+    std::array<com::Ptr<ox::PackageEntryList>, GroupCount> m_groups;
+    std::unordered_map<std::string, com::Ptr<ox::PackageEntry>> m_entries;
+};
+
+}  // namespace outside

@@ -1,0 +1,121 @@
+#include "server/ServerObject.h"
+
+#include "server/GuidListObject.h"
+#include "server/ServerStore.h"
+#include "server/UserNodeObject.h"
+
+namespace outside {
+
+namespace {
+constexpr char kShortcutsQuery[] = "ShortcutsToNode";
+constexpr char kNodeParameter[] = "GuidOfNode";
+constexpr com::DispId kFirstServerId = 100;  // node members take the ids below
+}  // namespace
+
+ServerObject::ServerObject(std::shared_ptr<ServerStore> store) : m_store(std::move(store)) {}
+
+std::shared_ptr<NodeState> ServerObject::SharedState() {
+    if (!m_root) {
+        const std::string guid = m_store->RootGuid();
+        m_root = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::NodeRead), false);
+        m_store->Track(guid, m_root);
+    }
+    return m_root;
+}
+
+com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
+    m_store->Enter(Operation::GetNodeByGuid);
+    if (guid == m_store->RootGuid()) return com::Ptr<ox::Node>(static_cast<ox::Node*>(this));
+    if (const auto found = m_nodes.find(guid); found != m_nodes.end()) {
+        com::Ptr<NodeObject> cached = found->second;
+        if (cached->State().Stale()) {
+            m_nodes.erase(found);  // a node gone from the database is gone from the cache too
+            cached->State().Record();
+            m_nodes.emplace(guid, cached);
+        }
+        return cached;
+    }
+    auto state = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::GetNodeByGuid),
+                                             m_store->Compact());
+    m_store->Track(guid, state);
+    auto node = com::Make<NodeObject>(std::move(state));
+    m_nodes.emplace(guid, node);
+    return node;
+}
+
+com::Ptr<ox::UserNode> ServerObject::GetUserNodeByGuid(const std::string& guid) {
+    m_store->Enter(Operation::GetUserNodeByGuid);
+    sql::Statement& select = m_store->Db().Cached("SELECT path, is_group FROM users WHERE guid = ?1");
+    select.Bind(1, guid);
+    if (select.Step()) return com::Make<UserNodeObject>(guid, select.Text(0), select.Int(1) != 0);
+    ErrorRecord error;
+    error.number = server_err::UserNotFound;
+    error.description = "The user or group " + guid + " does not exist on the server.";
+    error.sourceText2 = "GetUserNodeByGuid";
+    error.extraInfo = guid;
+    error.recommendedAction = "Check the account; it may have been removed.";
+    m_store->Raise(std::move(error));
+}
+
+void ServerObject::FailQuery(const std::string& what) {
+    ErrorRecord error;
+    error.number = server_err::BadQuery;
+    error.description = what;
+    error.sourceText2 = "Query";
+    error.recommendedAction = "Use the query \"ShortcutsToNode\" with the parameter \"GuidOfNode\".";
+    m_store->Raise(std::move(error));
+}
+
+void ServerObject::SetQuery(const std::string& name) {
+    if (name != kShortcutsQuery) FailQuery("The server has no query named \"" + name + "\".");
+    m_query = name;
+    m_queryNode.clear();
+}
+
+void ServerObject::SetQueryParameter(const std::string& name, const com::Variant& value, bool) {
+    if (m_query.empty()) FailQuery("No query was selected before its parameter \"" + name + "\".");
+    if (name != kNodeParameter) FailQuery("The query " + m_query + " has no parameter \"" + name + "\".");
+    m_queryNode = value.ToString();
+}
+
+com::Ptr<ox::GuidList> ServerObject::RunQuery() {
+    m_store->Enter(Operation::RunQuery);
+    if (m_query.empty() || m_queryNode.empty()) FailQuery("The query or its parameter \"GuidOfNode\" is not set.");
+    sql::Statement& select = m_store->Db().Cached("SELECT guid FROM nodes WHERE target = ?1 ORDER BY rowid");
+    select.Bind(1, m_queryNode);
+    std::vector<std::string> guids;
+    while (select.Step()) guids.push_back(select.Text(0));
+    return com::Make<GuidListObject>(std::move(guids));
+}
+
+void ServerObject::DropCache() {
+    m_nodes.clear();
+    m_root.reset();
+    m_store->ForgetRoot();
+}
+
+const com::DispatchTable<ServerObject>& ServerObject::ServerTable() {
+    static const com::DispatchTable<ServerObject> table{
+        com::Method(kFirstServerId, "GetNodeByGuid", &ServerObject::GetNodeByGuid),
+        com::Method(kFirstServerId + 1, "GetUserNodeByGuid", &ServerObject::GetUserNodeByGuid),
+        com::Method(kFirstServerId + 2, "SetQuery", &ServerObject::SetQuery),
+        com::Method(kFirstServerId + 3, "SetQueryParameter", &ServerObject::SetQueryParameter),
+        com::Method(kFirstServerId + 4, "RunQuery", &ServerObject::RunQuery),
+    };
+    return table;
+}
+
+com::DispId ServerObject::IdOfName(std::string_view name) const {
+    try {
+        return ServerTable().IdOfName(name);
+    } catch (const com::Error&) {
+        return NodeTable<ServerObject>().IdOfName(name);
+    }
+}
+
+com::Variant ServerObject::Invoke(com::DispId id, com::CallKind kind, std::span<com::Variant> args) {
+    if (id >= kFirstServerId) return ServerTable().Invoke(*this, id, kind, args);
+    return NodeTable<ServerObject>().Invoke(*this, id, kind, args);
+}
+
+}  // namespace outside

@@ -1,0 +1,49 @@
+#pragma once
+// The content server over its database. It is also the root node: fetching the root's GUID gives
+// the server object itself. Every other node is one object per GUID while it is cached.
+
+#include "server/NodeMembers.h"
+#include "server/NodeObject.h"
+
+#include "interfaces/Server.h"
+
+#include "com/Object.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace outside {
+
+class ServerStore;
+
+class ServerObject final : public com::Object<ServerObject, ox::Server, NodeMembers> {
+public:
+    explicit ServerObject(std::shared_ptr<ServerStore> store);
+
+    com::Ptr<ox::Node> GetNodeByGuid(const std::string& guid, bool flag) override;
+    com::Ptr<ox::UserNode> GetUserNodeByGuid(const std::string& guid) override;
+    void SetQuery(const std::string& name) override;
+    void SetQueryParameter(const std::string& name, const com::Variant& value, bool flag) override;
+    com::Ptr<ox::GuidList> RunQuery() override;
+
+    std::shared_ptr<NodeState> SharedState() override;  // the root's
+    void DropCache();  // the next fetch of every node reads the database
+    const std::shared_ptr<ServerStore>& Store() const { return m_store; }
+
+    // Late binding answers the server's members and the root node's.
+    com::DispId IdOfName(std::string_view name) const override;
+    com::Variant Invoke(com::DispId id, com::CallKind kind, std::span<com::Variant> args) override;
+
+private:
+    static const com::DispatchTable<ServerObject>& ServerTable();
+    [[noreturn]] void FailQuery(const std::string& what);
+
+    std::shared_ptr<ServerStore> m_store;
+    std::shared_ptr<NodeState> m_root;
+    std::unordered_map<std::string, com::Ptr<NodeObject>> m_nodes;
+    std::string m_query;
+    std::string m_queryNode;  // the "GuidOfNode" parameter
+};
+
+}  // namespace outside

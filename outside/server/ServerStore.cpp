@@ -1,0 +1,160 @@
+#include "server/ServerStore.h"
+
+#include "server/NodeState.h"
+
+#include "com/TextFold.h"
+
+namespace outside {
+
+namespace {
+constexpr std::size_t kKeptErrors = 256;
+
+constexpr char kSchema[] = R"sql(
+CREATE TABLE IF NOT EXISTS nodes(
+  guid TEXT PRIMARY KEY, parent TEXT, position INTEGER NOT NULL, name TEXT NOT NULL, type INTEGER NOT NULL,
+  flags INTEGER NOT NULL, rights INTEGER NOT NULL, scope TEXT NOT NULL, mime TEXT NOT NULL,
+  state INTEGER NOT NULL, approval INTEGER NOT NULL, modified REAL NOT NULL, target TEXT);
+CREATE INDEX IF NOT EXISTS nodes_by_parent ON nodes(parent, position);
+CREATE INDEX IF NOT EXISTS nodes_by_target ON nodes(target);
+CREATE TABLE IF NOT EXISTS properties(guid TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL,
+  value TEXT NOT NULL, PRIMARY KEY(guid, position));
+CREATE TABLE IF NOT EXISTS contents(guid TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL,
+  mime TEXT NOT NULL, PRIMARY KEY(guid, position));
+CREATE TABLE IF NOT EXISTS users(guid TEXT PRIMARY KEY, path TEXT NOT NULL, is_group INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS well_known(kind INTEGER PRIMARY KEY, guid TEXT NOT NULL);
+)sql";
+
+constexpr char kNodeColumns[] =
+    "SELECT guid, IFNULL(parent, ''), name, type, flags, rights, scope, mime, state, approval, modified, "
+    "IFNULL(target, '') FROM nodes WHERE guid = ?1";
+}  // namespace
+
+ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)) { m_db.Execute(kSchema); }
+
+void ServerStore::Enter(Operation op) {
+    m_calls.Add(op);
+    if (m_faults.Empty()) return;
+    const int64_t call = m_calls.Count(op);
+    if (auto fault = m_faults.FaultFor(op, call)) {
+        ErrorRecord record;
+        record.number = fault->number;
+        record.description = std::move(fault->description);
+        record.sourceText2 = std::string(NameOf(op));
+        record.sourceNumber = static_cast<int32_t>(call);
+        record.debugInfo = "planned failure of call " + std::to_string(call) + " of " + std::string(NameOf(op));
+        record.recommendedAction = "Try the operation again.";
+        Raise(std::move(record));
+    }
+}
+
+void ServerStore::Raise(ErrorRecord record) {
+    com::Error error(record.number, kServerSource, record.description);
+    m_errors.push_back(std::move(record));
+    if (m_errors.size() > kKeptErrors) m_errors.pop_front();
+    throw error;
+}
+
+std::optional<ErrorRecord> ServerStore::FindError(const std::string& description) const {
+    for (auto it = m_errors.rbegin(); it != m_errors.rend(); ++it)
+        if (it->description == description) return *it;
+    return std::nullopt;
+}
+
+void ServerStore::SetOption(const std::string& name, const std::string& value) {
+    m_options[name] = value;
+    m_optionLog.emplace_back(name, value);
+    if (name == "CompactRepresentation") m_compact = com::FoldCase(value) == com::FoldCase("True");
+}
+
+std::string ServerStore::Option(const std::string& name) const {
+    const auto found = m_options.find(name);
+    return found == m_options.end() ? std::string() : found->second;
+}
+
+std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
+    m_calls.Add(Operation::NodeRead);
+    sql::Statement& select = m_db.Cached(kNodeColumns);
+    select.Bind(1, guid);
+    if (!select.Step()) return std::nullopt;
+    NodeRecord r;
+    r.guid = select.Text(0);
+    r.parent = select.Text(1);
+    r.name = select.Text(2);
+    r.type = static_cast<int32_t>(select.Int(3));
+    r.flags = static_cast<int32_t>(select.Int(4));
+    r.rights = static_cast<int32_t>(select.Int(5));
+    r.scope = select.Text(6);
+    r.mimeType = select.Text(7);
+    r.state = static_cast<int32_t>(select.Int(8));
+    r.approval = static_cast<int32_t>(select.Int(9));
+    r.lastModified = select.Real(10);
+    r.target = select.Text(11);
+    select.Reset();
+    return r;
+}
+
+NodeRecord ServerStore::RequireNode(const std::string& guid, Operation op) {
+    if (auto record = ReadNode(guid)) return std::move(*record);
+    ErrorRecord error;
+    error.number = server_err::NodeNotFound;
+    error.description = "The node " + guid + " does not exist on the server.";
+    error.sourceText2 = std::string(NameOf(op));
+    error.sourceNumber = static_cast<int32_t>(m_calls.Count(op));
+    error.extraInfo = guid;
+    error.recommendedAction = "Refresh the view: the node may have been deleted.";
+    Raise(std::move(error));
+}
+
+std::vector<NamedValue> ServerStore::ReadProperties(const std::string& guid) {
+    sql::Statement& select = m_db.Cached("SELECT name, value FROM properties WHERE guid = ?1 ORDER BY position");
+    select.Bind(1, guid);
+    std::vector<NamedValue> values;
+    while (select.Step()) values.push_back({select.Text(0), select.Text(1)});
+    return values;
+}
+
+std::vector<NamedValue> ServerStore::ReadContents(const std::string& guid) {
+    sql::Statement& select = m_db.Cached("SELECT name, mime FROM contents WHERE guid = ?1 ORDER BY position");
+    select.Bind(1, guid);
+    std::vector<NamedValue> values;
+    while (select.Step()) values.push_back({select.Text(0), select.Text(1)});
+    return values;
+}
+
+std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
+    m_calls.Add(Operation::ChildrenRead);
+    sql::Statement& select = m_db.Cached("SELECT guid, type FROM nodes WHERE parent = ?1 ORDER BY position");
+    select.Bind(1, parent);
+    std::vector<ChildEntry> children;
+    while (select.Step()) children.push_back({select.Text(0), static_cast<int32_t>(select.Int(1))});
+    return children;
+}
+
+std::string ServerStore::RootGuid() {
+    if (!m_rootGuid.empty()) return m_rootGuid;
+    sql::Statement& select = m_db.Cached("SELECT guid FROM nodes WHERE parent IS NULL");
+    if (!select.Step()) {
+        ErrorRecord error;
+        error.number = server_err::NoSite;
+        error.description = "The server holds no site yet.";
+        error.recommendedAction = "Import a site description first.";
+        Raise(std::move(error));
+    }
+    m_rootGuid = select.Text(0);
+    return m_rootGuid;
+}
+
+std::string ServerStore::RootProperty(const std::string& name) {
+    sql::Statement& select = m_db.Cached("SELECT value FROM properties WHERE guid = ?1 AND name = ?2");
+    select.Bind(1, RootGuid()).Bind(2, name);
+    return select.Step() ? select.Text(0) : std::string();
+}
+
+void ServerStore::Invalidate(const std::string& guid) {
+    const auto found = m_live.find(guid);
+    if (found == m_live.end()) return;
+    if (auto state = found->second.lock()) state->MarkStale();
+    else m_live.erase(found);
+}
+
+}  // namespace outside

@@ -1,0 +1,71 @@
+#pragma once
+// What a session, its server and every node object of that server share: the database, the
+// session options, the error records, the call counter and the fault plan. Every operation
+// enters through Enter(), so counting and planned failures work the same everywhere.
+
+#include "server/CallCounter.h"
+#include "server/FaultPlan.h"
+#include "server/NodeRecord.h"
+#include "server/ServerErrors.h"
+#include "sqlite/Database.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace outside {
+
+class NodeState;
+
+class ServerStore {
+public:
+    explicit ServerStore(sql::Database db);  // creates the schema when it is missing
+
+    sql::Database& Db() { return m_db; }
+    CallCounter& Calls() { return m_calls; }
+    FaultPlan& Faults() { return m_faults; }
+
+    // Counts the call and raises the failure planned for it, if any.
+    void Enter(Operation op);
+    [[noreturn]] void Raise(ErrorRecord record);
+    std::optional<ErrorRecord> FindError(const std::string& description) const;
+
+    void SetOption(const std::string& name, const std::string& value);
+    void ClearOptions() {
+        m_options.clear();
+        m_compact = false;
+    }
+    std::string Option(const std::string& name) const;  // empty when not set
+    bool Compact() const { return m_compact; }
+    const std::vector<std::pair<std::string, std::string>>& OptionLog() const { return m_optionLog; }
+
+    std::optional<NodeRecord> ReadNode(const std::string& guid);
+    NodeRecord RequireNode(const std::string& guid, Operation op);  // NodeNotFound when absent
+    std::vector<NamedValue> ReadProperties(const std::string& guid);
+    std::vector<NamedValue> ReadContents(const std::string& guid);
+    std::vector<ChildEntry> ReadChildren(const std::string& parent);
+    std::string RootGuid();                            // NoSite when nothing was imported
+    std::string RootProperty(const std::string& name);  // empty when absent
+
+    // Live node states, so that a write can make their next read come from the database.
+    void Track(const std::string& guid, const std::shared_ptr<NodeState>& state) { m_live[guid] = state; }
+    void Invalidate(const std::string& guid);
+    void ForgetRoot() { m_rootGuid.clear(); }
+
+private:
+    sql::Database m_db;
+    CallCounter m_calls;
+    FaultPlan m_faults;
+    std::deque<ErrorRecord> m_errors;  // newest last, bounded
+    std::unordered_map<std::string, std::string> m_options;
+    std::vector<std::pair<std::string, std::string>> m_optionLog;
+    bool m_compact = false;
+    std::string m_rootGuid;
+    std::unordered_map<std::string, std::weak_ptr<NodeState>> m_live;
+};
+
+}  // namespace outside

@@ -1,0 +1,199 @@
+#include "SampleSite.h"
+
+#include "interfaces/NodeTypeMask.h"
+#include "interfaces/ResourceNode.h"
+#include "interfaces/Server.h"
+#include "interfaces/Session.h"
+#include "interfaces/TemplateNode.h"
+
+#include "server/ServerErrors.h"
+
+#include "com/Dispatch.h"
+
+#include <gtest/gtest.h>
+
+namespace outside {
+namespace {
+
+class ServerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ContentServer> m_site = test::OpenSampleSite();
+    com::Ptr<ox::Server> m_server = m_site->Server();
+    com::Ptr<ox::Session> m_session = m_site->Session();
+
+    com::Ptr<ox::Node> At(const std::string& path) { return m_server->GetNodeByGuid(test::GuidAt(*m_server, path), true); }
+    int64_t Calls(const char* op) const { return m_site->Calls().Count(op); }
+};
+
+com::Error ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const com::Error& e) {
+        return e;
+    }
+    return com::Error(0, "", "no error");
+}
+
+TEST_F(ServerTest, one_node_object_per_guid_and_one_children_collection_keeping_its_filter) {
+    const std::string news = test::GuidAt(*m_server, "Channels/News");
+    auto first = m_server->GetNodeByGuid(news, false);
+    auto again = m_server->GetNodeByGuid(news, true);
+    EXPECT_TRUE(first.SameObject(again));
+    first->Children()->SetTypeFilter(ox::ntChannel);
+    EXPECT_TRUE(first->Children().SameObject(again->Children()));
+    EXPECT_EQ(again->Children()->TypeFilter(), ox::ntChannel);
+    EXPECT_EQ(again->Children()->Count(), 1) << "only the sub-channel passes the filter";
+}
+
+TEST_F(ServerTest, the_server_is_the_root_node_and_fetching_its_guid_gives_the_server_itself) {
+    auto root = com::Query<ox::Node>(m_server);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Type(), ox::ntServerRoot);
+    EXPECT_TRUE(m_server->GetNodeByGuid(root->Guid(), false).SameObject(m_server));
+    EXPECT_EQ(com::GetProperty(m_server, "Name").ToString(), "Quorvane Sample Server");
+    EXPECT_EQ(com::CallMethod(m_server, "GetNodeByGuid", {root->Guid(), true}).ToObject<ox::Node>()->Guid(), root->Guid());
+}
+
+TEST_F(ServerTest, unknown_guid_fails_with_a_server_error_whose_record_the_session_finds) {
+    const com::Error error = ErrorOf([&] { m_server->GetNodeByGuid("{00000000-0000-0000-0000-000000000001}", false); });
+    EXPECT_EQ(error.Number(), server_err::NodeNotFound);
+    EXPECT_EQ(error.Description(), "The node {00000000-0000-0000-0000-000000000001} does not exist on the server.");
+    auto record = m_session->GetErrorInfo(error.Description());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Number(), error.Number());
+    EXPECT_EQ(record->SourceText2(), "GetNodeByGuid");
+    EXPECT_EQ(record->ExtraInfo(), "{00000000-0000-0000-0000-000000000001}");
+    EXPECT_FALSE(m_session->GetErrorInfo("some other failure"));
+}
+
+TEST_F(ServerTest, refresh_true_makes_the_next_reads_of_that_node_come_from_the_database) {
+    auto news = At("Channels/News");
+    news->Children()->Count();
+    const int64_t nodeReads = Calls("NodeRead"), childReads = Calls("ChildrenRead");
+    news->Name();
+    news->Children()->Count();
+    EXPECT_EQ(Calls("NodeRead"), nodeReads);
+    EXPECT_EQ(Calls("ChildrenRead"), childReads);
+    news->Status()->Refresh(false);
+    news->Name();
+    EXPECT_EQ(Calls("NodeRead"), nodeReads) << "Refresh(False) changes nothing";
+    news->Status()->Refresh(true);
+    news->Name();
+    news->Children()->Count();
+    EXPECT_EQ(Calls("NodeRead"), nodeReads + 1);
+    EXPECT_EQ(Calls("ChildrenRead"), childReads + 1);
+}
+
+TEST_F(ServerTest, compact_fetches_read_the_row_only_and_options_are_recorded) {
+    const std::string press = test::GuidAt(*m_server, "Channels/Press Releases");
+    const std::string news = test::GuidAt(*m_server, "Channels/News");
+    m_site->DropCache();
+    m_session->SetProperty("CompactRepresentation", "True");
+    const int64_t details = Calls("DetailRead");
+    auto compact = m_server->GetNodeByGuid(press, false);
+    EXPECT_EQ(Calls("DetailRead"), details);
+    EXPECT_EQ(compact->Properties()->Item(compact->Properties()->IndexOf("_IsImportant"))->Value(), "FALSE");
+    EXPECT_EQ(Calls("DetailRead"), details + 1) << "properties follow when first asked for";
+    m_session->SetProperty("CompactRepresentation", "False");
+    m_session->ClearProperties();
+    m_session->SetProperty("GetAdditionalChildrenOfNode", "quorvane://sample-server {X} True");
+    m_server->GetNodeByGuid(news, false);
+    EXPECT_EQ(Calls("DetailRead"), details + 2) << "a full fetch reads the details with the node";
+    const auto& log = m_site->OptionLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], std::make_pair(std::string("CompactRepresentation"), std::string("True")));
+    EXPECT_EQ(log[2].first, "GetAdditionalChildrenOfNode");
+    EXPECT_EQ(Calls("ClearProperties"), 1);
+}
+
+TEST_F(ServerTest, type_filter_keeps_children_whose_type_lies_inside_the_mask_in_server_order) {
+    auto site = At("Folders/Public Site")->Children();
+    site->SetTypeFilter(ox::ntFolder);
+    ASSERT_EQ(site->Count(), 1);
+    EXPECT_EQ(m_server->GetNodeByGuid(site->ItemGuid(0), true)->Name(), "Legal");
+    site->SetTypeFilter(ox::ntFolder | ox::ntPage);
+    EXPECT_EQ(site->Count(), 8);
+    EXPECT_EQ(m_server->GetNodeByGuid(site->ItemGuid(0), true)->Name(), "Home");
+    auto news = At("Channels/News")->Children();
+    news->SetTypeFilter(ox::ntPosting);
+    EXPECT_EQ(news->Count(), 8) << "a posting's two type bits both lie in the mask";
+    EXPECT_EQ(ErrorOf([&] { news->ItemGuid(8); }).Number(), com::err::SubscriptOutOfRange);
+}
+
+TEST_F(ServerTest, node_fields_come_from_the_site) {
+    auto posting = At("Channels/News/Quarterly Results");
+    EXPECT_EQ(posting->Type(), ox::ntPosting);
+    EXPECT_EQ(posting->ParentGuid(), test::GuidAt(*m_server, "Channels/News"));
+    EXPECT_EQ(posting->ApprovalStatus(), 1);
+    EXPECT_NE(posting->LastModified(), ox::Node::NoDate);
+    EXPECT_EQ(posting->Rights()->Mask(), -1);
+    EXPECT_EQ(At("Channels/Archive")->Rights()->Mask(), 0);
+    EXPECT_EQ(At("Channels/Hidden Drafts")->Status()->Flags(), 132);
+    EXPECT_EQ(At("Channels")->LastModified().Parts(), (com::DateParts{2025, 2, 2, 9, 7, 0}));
+    EXPECT_EQ(At("User Roles")->LastModified() == ox::Node::NoDate, false);
+}
+
+TEST_F(ServerTest, resources_and_templates_answer_their_own_faces_and_others_do_not) {
+    auto logo = At("Resources/Images/Logo");
+    auto resource = com::Query<ox::ResourceNode>(logo);
+    ASSERT_TRUE(resource);
+    EXPECT_EQ(resource->Contents()->ItemByName("_Content")->MimeType(), "image/png");
+    EXPECT_FALSE(com::Query<ox::ResourceNode>(At("Resources/Documents/Broken Upload"))->Contents()->ItemByName("_Content"));
+    EXPECT_FALSE(com::Query<ox::TemplateNode>(logo));
+    auto article = com::Query<ox::TemplateNode>(At("Templates/Web Templates/Article Layout"));
+    ASSERT_TRUE(article);
+    EXPECT_EQ(article->MimeType(), "text/html");
+    EXPECT_FALSE(com::Query<ox::TemplateNode>(At("Channels")));
+}
+
+TEST_F(ServerTest, shortcuts_to_node_query_gives_the_shortcuts_in_order) {
+    m_server->SetQuery("ShortcutsToNode");
+    m_server->SetQueryParameter("GuidOfNode", test::GuidAt(*m_server, "Channels/News/Quarterly Results"), true);
+    auto shortcuts = m_server->RunQuery();
+    ASSERT_EQ(shortcuts->Count(), 3);
+    EXPECT_EQ(m_server->GetNodeByGuid(shortcuts->Item(2), true)->Name(), "Quarterly Results (investors)");
+    m_server->SetQueryParameter("GuidOfNode", test::GuidAt(*m_server, "Channels/News/Product Launch"), true);
+    EXPECT_EQ(m_server->RunQuery()->Count(), 0);
+    EXPECT_EQ(ErrorOf([&] { m_server->SetQuery("AllNodes"); }).Number(), server_err::BadQuery);
+}
+
+TEST_F(ServerTest, user_nodes_by_guid_and_an_unknown_one_fails) {
+    auto users = ContentServer::OpenInMemory();
+    users->ImportSiteText(R"({"server": {"guid": "{10000000-0000-0000-0000-000000000000}", "name": "S"},
+        "users": [{"guid": "{10000000-0000-0000-0000-000000000001}", "accountPath": "WinNT://Q/jsmith", "isGroup": false}]})",
+                          "users.json");
+    auto user = users->Server()->GetUserNodeByGuid("{10000000-0000-0000-0000-000000000001}");
+    EXPECT_EQ(user->AccountPath(), "WinNT://Q/jsmith");
+    EXPECT_FALSE(user->IsGroup());
+    EXPECT_EQ(ErrorOf([&] { m_server->GetUserNodeByGuid("{00000000-0000-0000-0000-000000000002}"); }).Number(),
+              server_err::UserNotFound);
+}
+
+TEST_F(ServerTest, fault_plan_fails_exactly_the_planned_calls_as_the_server_would) {
+    const std::string news = test::GuidAt(*m_server, "Channels/News");
+    m_site->Calls().Clear();
+    m_site->Faults().FailCall("GetNodeByGuid", 3, -2147217900, "Planned: the server is busy.");
+    m_server->GetNodeByGuid(news, true);
+    m_server->GetNodeByGuid(news, true);
+    const com::Error third = ErrorOf([&] { m_server->GetNodeByGuid(news, true); });
+    EXPECT_EQ(third.Number(), -2147217900);
+    EXPECT_EQ(third.Description(), "Planned: the server is busy.");
+    EXPECT_EQ(third.Source(), "OXInterfaces");
+    auto record = m_session->GetErrorInfo("Planned: the server is busy.");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->SourceText2(), "GetNodeByGuid");
+    EXPECT_EQ(record->SourceNumber(), 3);
+    EXPECT_NO_THROW(m_server->GetNodeByGuid(news, true));
+
+    m_site->Faults().FailEvery("Children.Count", 7, "Planned: no children today.");
+    auto children = m_server->GetNodeByGuid(news, true)->Children();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ErrorOf([&] { children->Count(); }).Number(), 7);
+    EXPECT_EQ(m_site->Calls().Count("Children.Count"), 3);
+    EXPECT_EQ(m_site->Calls().Count("GetNodeByGuid"), 5);
+    m_site->Faults().Clear();
+    EXPECT_EQ(children->Count(), 9);
+    EXPECT_EQ(ErrorOf([&] { m_site->Faults().FailEvery("NoSuchCall", 1, "x"); }).Number(), com::err::InvalidArgument);
+}
+
+}  // namespace
+}  // namespace outside
