@@ -1,9 +1,11 @@
 #pragma once
-// The object errors the widgets and the geometry store raise themselves.
+// The errors the widgets and the geometry store raise themselves.
 
 #include "com/Error.h"
+#include "com/Ptr.h"
 
 #include <string>
+#include <string_view>
 
 namespace Panelkit {
 
@@ -15,6 +17,14 @@ inline com::Error InitWithoutUnInit(std::string source) {
 }
 inline com::Error NotInitialized(std::string source) {
     return com::Error(kNotInitialized, std::move(source), "ERROR: Object not initialized.");
+}
+
+// An object the host was to set (a provider, display object, binder) or that Init gives: one that
+// is missing fails with "Object required" naming it, instead of crashing.
+template <class T>
+T& Required(const com::Ptr<T>& object, std::string_view what) {
+    if (!object) throw com::Error::Runtime(com::err::ObjectRequired, "Panelkit", std::string(what) + " is not set");
+    return *object;
 }
 
 }  // namespace Panelkit

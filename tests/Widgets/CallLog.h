@@ -1,0 +1,27 @@
+#pragma once
+// One log that every recording double of a test writes to, so a test can assert the order of
+// calls across provider, display object, binders and main window.
+
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace widgets_test {
+
+class CallLog {
+public:
+    void Add(std::string call) { m_calls.push_back(std::move(call)); }
+    std::vector<std::string> Take() { return std::exchange(m_calls, {}); }
+    const std::vector<std::string>& Calls() const { return m_calls; }
+    void Clear() { m_calls.clear(); }
+
+private:
+    std::vector<std::string> m_calls;
+};
+
+using Log = std::shared_ptr<CallLog>;
+
+inline std::string Bool(bool value) { return value ? "True" : "False"; }
+
+}  // namespace widgets_test
