@@ -2,6 +2,7 @@
 // A store of named values: the main window's store kept between runs, or a frame window's
 // own store. Names compare without regard to case.
 
+#include "com/Dispatch.h"
 #include "com/Variant.h"
 
 #include <string>
