@@ -106,9 +106,9 @@ void AddChildFor(const com::Ptr<controls::TreeView>& tree, const com::Ptr<contro
         AddNodeFor(tree, com::Variant(treeNode), controls::TreeRelationship::Child, session, server, child, rights);
     const int32_t type = child->Type();
     if ((type & containerType) != type) return;  // an item: no placeholder
-    ox::NodeCollection& grandchildren = Required(child->Children());
-    grandchildren.SetTypeFilter(typeFilter);
-    if (grandchildren.Count() > 0) AddPlaceholderChild(tree, childNode);
+    const com::Ptr<ox::NodeCollection> grandchildren = Required(child->Children());
+    grandchildren->SetTypeFilter(typeFilter);
+    if (grandchildren->Count() > 0) AddPlaceholderChild(tree, childNode);
 }
 }  // namespace
 
@@ -136,11 +136,11 @@ void ExpandContainerNode(const com::Ptr<controls::TreeView>& tree, const com::Pt
         options.SetProperty("GetAdditionalChildrenOfNode", ServerRoot(server)->ScopeText() + " " + key + " True");
         const int32_t typeFilter = extraTypes | containerType;
         const com::Ptr<ox::Node> node = FetchNode(session, server, key, true, true);
-        ox::NodeCollection& children = Required(Required(node).Children());
-        children.SetTypeFilter(typeFilter);
-        const int32_t count = children.Count();
+        const com::Ptr<ox::NodeCollection> children = Required(Required(node).Children());
+        children->SetTypeFilter(typeFilter);
+        const int32_t count = children->Count();
         for (int32_t i = 0; i < count; ++i) {
-            const com::Ptr<ox::Node> child = FetchNode(session, server, children.ItemGuid(i), true, true);
+            const com::Ptr<ox::Node> child = FetchNode(session, server, children->ItemGuid(i), true, true);
             if (child) AddChildFor(tree, treeNode, server, session, child, typeFilter, containerType, rights);
         }
     });

@@ -132,7 +132,7 @@ void RoleGalleryIcon(const IconCall& call) {
 void ResourceIcon(const IconCall& call) {
     const com::Ptr<ox::ResourceNode> resource = com::Query<ox::ResourceNode>(call.node);
     if (!resource) throw com::Error::Runtime(com::err::TypeMismatch, "OxCliCmn", "the resource has no contents");
-    const com::Ptr<ox::Content> content = Required(resource->Contents()).ItemByName("_Content");
+    const com::Ptr<ox::Content> content = Required(resource->Contents())->ItemByName("_Content");
     const std::string key = content ? content->MimeType() : std::string(kDefaultMimeType);
     const auto icons = CreateOutside<ox::MimeIconSource>(ox::CLSID_MimeIconSource);
     addImageToImageList(key, icons->PictureForMimeType(key), call.tree);
@@ -167,7 +167,7 @@ std::string RecyclerGuidOf(const com::Ptr<ox::Server>& server, int32_t type) {
 
 // Full when the server holds children or the tree shows some already.
 std::string RecyclerKey(ox::Node& node, const controls::Node& treeNode) {
-    const bool full = Required(node.Children()).Count() > 0 || treeNode.Children() > 0;
+    const bool full = Required(node.Children())->Count() > 0 || treeNode.Children() > 0;
     return full ? "RECYCLE_NONEMPTY" : "RECYCLE";
 }
 

@@ -9,7 +9,7 @@ namespace OxCliCmn {
 
 namespace {
 bool HasStatusFlag(const com::Ptr<ox::Node>& node, int32_t flag) {
-    return (Required(Required(node).Status()).Flags() & flag) != 0;
+    return (Required(Required(node).Status())->Flags() & flag) != 0;
 }
 
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
@@ -25,7 +25,7 @@ com::Ptr<ox::Node> ServerRoot(const com::Ptr<ox::Server>& server) {
 }
 
 bool HasRights(const com::Ptr<ox::Node>& node, int32_t required) {
-    return (Required(Required(node).Rights()).Mask() & required) == required;
+    return (Required(Required(node).Rights())->Mask() & required) == required;
 }
 
 bool HasStatusFlag4(const com::Ptr<ox::Node>& node) { return HasStatusFlag(node, ox::NodeStatus::FlagVisible); }
@@ -33,10 +33,10 @@ bool HasStatusFlag4(const com::Ptr<ox::Node>& node) { return HasStatusFlag(node,
 bool HasStatusFlag128(const com::Ptr<ox::Node>& node) { return HasStatusFlag(node, ox::NodeStatus::FlagHidden); }
 
 std::string GetNodeProperty(const com::Ptr<ox::Node>& node, const std::string& name) {
-    ox::PropertyList& properties = Required(Required(node).Properties());
-    const int32_t index = properties.IndexOf(name);
+    const com::Ptr<ox::PropertyList> properties = Required(Required(node).Properties());
+    const int32_t index = properties->IndexOf(name);
     if (index < 0) return {};
-    return Required(properties.Item(index)).Value();
+    return Required(properties->Item(index))->Value();
 }
 
 std::string ChannelImportance(const com::Ptr<ox::Node>& node) {

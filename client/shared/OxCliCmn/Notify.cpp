@@ -56,7 +56,7 @@ void ShortcutsChanged(EventSender& sender, ox::Server& server, ox::Node& node) {
     server.SetQueryParameter("GuidOfNode", com::Variant(node.Guid()), true);
     const com::Ptr<ox::GuidList> shortcuts = server.RunQuery();
     const int32_t count = Required(shortcuts).Count();
-    for (int32_t i = 0; i < count; ++i) Changed(sender, Required(server.GetNodeByGuid(shortcuts->Item(i), true)));
+    for (int32_t i = 0; i < count; ++i) Changed(sender, *Required(server.GetNodeByGuid(shortcuts->Item(i), true)));
 }
 
 // Calls each(i) for i from 0 to Count - 1 of the list, the count read once.
@@ -123,24 +123,24 @@ void NotifyComplexNodeDeletedList(const com::Ptr<ox::StringList>& guids, const c
 
 void NotifyNodeCreatedList(const com::Ptr<ox::NodeList>& nodes, const com::Ptr<ox::MainWindow>& mainWindow) {
     EventSender sender(mainWindow);
-    ForEachIndex(nodes, [&](int32_t i) { Created(sender, Required(nodes->Item(i))); });
+    ForEachIndex(nodes, [&](int32_t i) { Created(sender, *Required(nodes->Item(i))); });
 }
 
 void NotifyNodeMovedList(const com::Ptr<ox::NodeList>& nodes, const com::Ptr<ox::StringList>& oldParentGuids,
                          const com::Ptr<ox::MainWindow>& mainWindow) {
     EventSender sender(mainWindow);
-    ForEachIndex(nodes, [&](int32_t i) { Moved(sender, Required(nodes->Item(i)), Required(oldParentGuids).Item(i)); });
+    ForEachIndex(nodes, [&](int32_t i) { Moved(sender, *Required(nodes->Item(i)), Required(oldParentGuids).Item(i)); });
 }
 
 void NotifyNodeChangedList(const com::Ptr<ox::NodeList>& nodes, const com::Ptr<ox::MainWindow>& mainWindow) {
     EventSender sender(mainWindow);
-    ForEachIndex(nodes, [&](int32_t i) { Changed(sender, Required(nodes->Item(i))); });
+    ForEachIndex(nodes, [&](int32_t i) { Changed(sender, *Required(nodes->Item(i))); });
 }
 
 void NotifyShortcutsToNodeChangedList(const com::Ptr<ox::Server>& server, const com::Ptr<ox::NodeList>& nodes,
                                       const com::Ptr<ox::MainWindow>& mainWindow) {
     EventSender sender(mainWindow);
-    ForEachIndex(nodes, [&](int32_t i) { ShortcutsChanged(sender, Required(server), Required(nodes->Item(i))); });
+    ForEachIndex(nodes, [&](int32_t i) { ShortcutsChanged(sender, Required(server), *Required(nodes->Item(i))); });
 }
 
 void RaiseDbEvnt(const com::Ptr<com::Unknown>& target, const std::string& guid, const std::string& subPath,
