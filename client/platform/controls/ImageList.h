@@ -3,6 +3,7 @@
 // unique (35602), compared without regard to case; a missing key or position fails with 35601.
 // ListImages() is its collection face.
 
+#include "controls/KeyIndex.h"
 #include "controls/ListImage.h"
 #include "controls/Signal.h"
 
@@ -41,7 +42,7 @@ private:
     void Renumber(std::size_t from);
 
     std::vector<com::Ptr<ListImage>> m_images;
-    std::unordered_map<std::string_view, ListImage*, com::NoCaseHash, com::NoCaseEqual> m_byKey;
+    KeyIndex<ListImage> m_byKey;
     int32_t m_imageWidth = 16;
     int32_t m_imageHeight = 16;
 };

@@ -144,18 +144,18 @@ void Node::MarkOrderStale() {
 void Node::EnsureOrder() const {
     if (!m_orderStale) return;
     m_orderStale = false;
-    std::vector<Node*> children;
+    // Each text is folded once, not once per comparison.
+    std::vector<std::pair<std::string, Node*>> children;
     children.reserve(static_cast<std::size_t>(m_childCount));
-    for (Node* child = m_firstChild; child; child = child->m_next) children.push_back(child);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Node* a, const Node* b) { return com::CompareNoCase(a->m_text, b->m_text) < 0; });
+    for (Node* child = m_firstChild; child; child = child->m_next) children.emplace_back(com::FoldCase(child->m_text), child);
+    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Node* previous = nullptr;
-    for (Node* child : children) {
+    for (const auto& [folded, child] : children) {
         child->m_previous = previous;
         if (previous) previous->m_next = child;
         previous = child;
     }
-    m_firstChild = children.empty() ? nullptr : children.front();
+    m_firstChild = children.empty() ? nullptr : children.front().second;
     m_lastChild = previous;
     if (previous) previous->m_next = nullptr;
 }

@@ -43,8 +43,6 @@ Node* TreeView::ResolveNode(const com::Variant& indexOrKeyOrNode) const {
 
 com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t> relationship, const std::string& key,
                              const std::string& text, const com::Variant& image, const com::Variant& selectedImage) {
-    if (!key.empty() && m_byKey.contains(std::string_view(key)))
-        throw com::Error::Runtime(err::KeyNotUnique, kSource);
     if (!IsNoImage(image)) ValidateImage(image);
     if (!IsNoImage(selectedImage)) ValidateImage(selectedImage);
     const auto how = static_cast<TreeRelationship>(relationship.value_or(static_cast<int16_t>(TreeRelationship::Next)));
@@ -62,14 +60,17 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
             case TreeRelationship::Child: parent = other; break;
             default: throw com::Error::Runtime(com::err::InvalidArgument, kSource, "relationship");
         }
-        parent->EnsureOrder();  // the relationship refers to the order shown
     }
     com::Ptr<Node> node = com::Make<Node>(this, key, text);
+    // One hash step both tests and claims the key; a refused node just goes.
+    if (!key.empty() && !m_byKey.emplace(node->m_key, node.Get()).second) {
+        node->m_tree = nullptr;
+        throw com::Error::Runtime(err::KeyNotUnique, kSource);
+    }
     node->m_image = IsNoImage(image) ? com::Variant() : image;
     node->m_selectedImage = IsNoImage(selectedImage) ? com::Variant() : selectedImage;
     node->m_slot = m_order.size();
     m_order.push_back(node);
-    if (!key.empty()) m_byKey.emplace(node->m_key, node.Get());
     Link(node.Get(), parent, before);
     NodeInserted(node);
     return node;

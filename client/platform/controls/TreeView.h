@@ -10,6 +10,7 @@
 #include "controls/Control.h"
 #include "controls/Font.h"
 #include "controls/ImageList.h"
+#include "controls/KeyIndex.h"
 #include "controls/Node.h"
 #include "controls/OleDrag.h"
 
@@ -113,7 +114,7 @@ private:
     com::Ptr<Node> m_root;  // hidden parent of the top-level nodes
     mutable std::vector<com::Ptr<Node>> m_order;  // owns every node; removed slots are empty
     mutable std::size_t m_holes = 0;
-    std::unordered_map<std::string_view, Node*, com::NoCaseHash, com::NoCaseEqual> m_byKey;
+    KeyIndex<Node> m_byKey;
     Node* m_selected = nullptr;
     Node* m_dropHighlight = nullptr;
     com::Ptr<controls::ImageList> m_imageList;
