@@ -70,16 +70,17 @@ std::string HostWindow::ResolvePath(const std::string& fileName) {
 void HostWindow::Load(const std::string& path) { m_definition = DialogDefinition::Load(path); }
 
 void HostWindow::ShowModal() {
+    CloseControl();
     ShowDialog();
     CloseControl();
 }
 
 void HostWindow::Show() {
     CloseControl();
-    m_control = ShowDialog();
+    ShowDialog();
 }
 
-com::Ptr<com::Unknown> HostWindow::ShowDialog() {
+void HostWindow::ShowDialog() {
     if (!m_definition)
         throw com::Error(DialogDefinitionError, kSource, "no dialog definition was loaded into the window");
     const std::string progId = m_properties->Item("MODAL_DIALOG_FRAMEOCX").ToString();
@@ -92,7 +93,7 @@ com::Ptr<com::Unknown> HostWindow::ShowDialog() {
     args.emplace_back(com::Ptr<com::Unknown>(m_parent ? m_parent : com::Ptr<ox::MainWindow>(this)));
     args.emplace_back(m_properties->Exists("MODAL_DIALOG_READONLY") && m_properties->Item("MODAL_DIALOG_READONLY").ToBool());
     com::Invoke(control, "Init", com::CallKind::Method, args);
-    m_control = control;  // released through CloseControl whatever happens next
+    m_control = control;
 
     controls::FramedDialogRequest request;
     request.title = m_properties->Item("MODAL_DIALOG_TILE").ToString();
@@ -109,8 +110,6 @@ com::Ptr<com::Unknown> HostWindow::ShowDialog() {
     }
     for (std::size_t i = 0; i < m_definition->buttons.size() && i < clicked.size(); ++i)
         if (clicked[i]) m_properties->SetItem(AnswerName(m_definition->buttons[i].answer), true);
-    m_control.Reset();
-    return control;
 }
 
 void HostWindow::CloseControl() {

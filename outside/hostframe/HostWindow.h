@@ -46,7 +46,7 @@ public:
     static const com::DispatchTable<HostWindow>& Members();
 
 private:
-    com::Ptr<com::Unknown> ShowDialog();  // the control shown, initialised
+    void ShowDialog();  // leaves the shown control in m_control
     void CloseControl();
 
     std::shared_ptr<HostFrame> m_frame;

@@ -39,7 +39,7 @@ Document Document::Parse(std::string_view text, std::string name, int32_t errorN
         doc.m_root = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();
-        if (const auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
+        if (const auto cut = what.find("syntax error"); cut != std::string::npos) what = what.substr(cut);
         doc.Fail(LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1), what);
     }
     return doc;
