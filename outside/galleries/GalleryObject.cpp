@@ -8,6 +8,7 @@
 
 #include "com/Registry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace outside {
@@ -58,6 +59,17 @@ void GalleryObject::Record(com::DispId id, const char* member, std::vector<com::
     GalleryCalls().push_back({m_kind.name, id, member, std::move(args)});
 }
 
+void GalleryObject::FailIfPlanned(com::DispId id) const {
+    auto& faults = GalleryFaults();
+    const auto planned = std::find_if(faults.begin(), faults.end(), [&](const GalleryFault& fault) {
+        return fault.object == m_kind.name && fault.id == id;
+    });
+    if (planned == faults.end()) return;
+    const com::Error error = planned->error;
+    faults.erase(planned);
+    throw error;
+}
+
 void GalleryObject::Init(const com::Variant& session, const com::Variant& server) {
     m_session = session.ToObject<ox::Session>();
     m_server = server.ToObject<ox::Server>();
@@ -99,6 +111,7 @@ com::Variant GalleryObject::Invoke(com::DispId id, com::CallKind, std::span<com:
     for (const Slot& slot : kSlots) {
         if ((slot.kind != &m_kind && slot.kind) || slot.id != id) continue;
         Record(id, slot.name, std::vector<com::Variant>(args.begin(), args.end()));
+        FailIfPlanned(id);
         switch (slot.member) {
         case Member::Prepare: return {};
         case Member::Init: Init(Arg(args, 0), Arg(args, 1)); return {};
@@ -113,6 +126,11 @@ com::Variant GalleryObject::Invoke(com::DispId id, com::CallKind, std::span<com:
 std::vector<GalleryCall>& GalleryCalls() {
     static std::vector<GalleryCall> calls;
     return calls;
+}
+
+std::vector<GalleryFault>& GalleryFaults() {
+    static std::vector<GalleryFault> faults;
+    return faults;
 }
 
 }  // namespace outside

@@ -46,6 +46,7 @@ public:
 
 private:
     void Record(com::DispId id, const char* member, std::vector<com::Variant> args) const;
+    void FailIfPlanned(com::DispId id) const;  // throws the fault planned for this call, if any
     void ListItems(const com::Ptr<ox::Server>& server, const std::string& gallery);
 
     const GalleryKind& m_kind;
