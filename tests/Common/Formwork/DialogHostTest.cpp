@@ -18,11 +18,6 @@ using formwork_test::Failure;
 using formwork_test::ProbeControl;
 using Calls = std::vector<std::string>;
 
-const com::ClassRegistration probeRegistration({ProbeControl::ProgId,
-                                                com::Guid::Literal("{5A0C7E11-3B2D-4F60-9C1A-7D2E4B6F0010}"),
-                                                formwork_test::IProbeControl::IID, {}, true,
-                                                com::FactoryOf<ProbeControl>()});
-
 constexpr const char* kThreeButtons = R"({ "dialog": { "width": 6000, "height": 4000, "buttons": [
     { "caption": "OK", "answer": 1 }, { "caption": "Cancel", "answer": 2 }, { "caption": "Help", "answer": 3 } ] } })";
 

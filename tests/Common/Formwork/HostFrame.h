@@ -17,11 +17,13 @@ namespace formwork_test {
 
 class HostFrameTest : public ::testing::Test {
 protected:
-    HostFrameTest() {
+    // The host's files in a folder of the test's own, or in the given one.
+    explicit HostFrameTest(std::filesystem::path hostFolder = {}) {
         std::string folder = (std::filesystem::temp_directory_path() / "formwork-XXXXXX").string();
         if (!::mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
         m_folder = folder;
-        std::filesystem::create_directory(HostFolder());
+        m_hostFolder = hostFolder.empty() ? m_folder / "host" : std::move(hostFolder);
+        std::filesystem::create_directories(m_hostFolder);
         Reopen();
     }
     ~HostFrameTest() override {
@@ -33,7 +35,7 @@ protected:
     const com::Ptr<outside::HostWindow>& Main() const { return m_main; }
     ox::Settings& Settings() const { return *m_main->Frame().Settings(); }
     controls::ScriptedUserDriver& User() { return m_user; }
-    std::filesystem::path HostFolder() const { return m_folder / "host"; }
+    const std::filesystem::path& HostFolder() const { return m_hostFolder; }
     void WriteHostFile(const std::string& name, const std::string& text) const {
         std::ofstream(HostFolder() / name) << text;
     }
@@ -42,6 +44,7 @@ protected:
 
 private:
     std::filesystem::path m_folder;
+    std::filesystem::path m_hostFolder;
     controls::ScriptedUserDriver m_user;
     controls::ScopedUserDriver m_installed{m_user};
     com::Ptr<outside::HostWindow> m_main;

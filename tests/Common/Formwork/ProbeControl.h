@@ -1,6 +1,6 @@
 #pragma once
 // A control the dialog definition can create by ProgID ("FormworkTest.ProbeControl"): it records
-// the arguments of each late-bound Init and each UnInit.
+// the arguments of each late-bound Init. Registered by the test program.
 
 #include "com/Object.h"
 
