@@ -110,7 +110,7 @@ com::DispId GalleryObject::IdOfName(std::string_view name) const {
 com::Variant GalleryObject::Invoke(com::DispId id, com::CallKind, std::span<com::Variant> args) {
     for (const Slot& slot : kSlots) {
         if ((slot.kind != &m_kind && slot.kind) || slot.id != id) continue;
-        Record(id, slot.name, std::vector<com::Variant>(args.begin(), args.end()));
+        if (slot.kind) Record(id, slot.name, std::vector<com::Variant>(args.begin(), args.end()));
         FailIfPlanned(id);
         switch (slot.member) {
         case Member::Prepare: return {};
