@@ -57,8 +57,11 @@ std::string CPropGroupList::Add(std::string strPropVal, std::optional<std::strin
                 return {};
             }
         }
-        if (Count() >= m_maxItems) RemoveEntry(Count());
-        InsertFront(strPropVal, sKey && !sKey->empty() ? sKey : std::nullopt);
+        const bool full = Count() >= m_maxItems;
+        const std::optional<std::string> key = sKey && !sKey->empty() ? sKey : std::nullopt;
+        if (key) RequireFreeKey(*key, full);
+        if (full) RemoveEntry(Count());
+        InsertFront(strPropVal, key);
         Rewrite();
         return strPropVal;
     } catch (const com::Error& error) {
@@ -112,6 +115,15 @@ int32_t CPropGroupList::Find(const std::string& text) const {
         ++position;
     }
     return 0;
+}
+
+// A key in use refuses the add before the oldest entry is dropped, so a bad key loses nothing;
+// the entry about to be dropped gives its key up.
+void CPropGroupList::RequireFreeKey(const std::string& key, bool dropLast) const {
+    if (!m_entries->Contains(key)) return;
+    const std::optional<std::string>& lastKey = m_entries->At(m_entries->Count()).key;
+    if (dropLast && lastKey && com::EqualsNoCase(*lastKey, key)) return;
+    throw com::Error::Runtime(com::err::DuplicateKey, "CPropGroupList::Add");
 }
 
 void CPropGroupList::Load() {

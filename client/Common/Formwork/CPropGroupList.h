@@ -41,6 +41,7 @@ private:
     com::Ptr<ox::Settings> Store() const;
     std::string StoredName(int32_t position) const;
     int32_t Find(const std::string& text) const;  // position without regard to case, 0 when absent
+    void RequireFreeKey(const std::string& key, bool dropLast) const;
     void Load();
     void InsertFront(const std::string& text, std::optional<std::string> key);
     void RemoveEntry(int32_t position);

@@ -149,6 +149,21 @@ TEST_F(CPropGroupListTest, add_failures_show_the_message_box_and_give_the_empty_
     EXPECT_EQ(Entries(*list), (Texts{"first"}));
 }
 
+TEST_F(CPropGroupListTest, a_key_in_use_loses_no_entry_of_a_full_list) {
+    auto list = Loaded(2, false);
+    list->Add("first", std::string("one"));
+    list->Add("second", std::string("two"));
+    User().QueueMessageBox(controls::mb::Ok);
+    EXPECT_EQ(list->Add("third", std::string("TWO")), "");
+    EXPECT_EQ(User().MessageBoxes().at(0).text.rfind("ERROR CPropGroupList::Add 457 ", 0), 0u);
+    EXPECT_EQ(Entries(*list), (Texts{"second", "first"}));
+    EXPECT_EQ(Stored(2), (Texts{"second", "first"}));
+
+    EXPECT_EQ(list->Add("third", std::string("one")), "third");  // the dropped entry gives its key up
+    EXPECT_EQ(Entries(*list), (Texts{"third", "second"}));
+    EXPECT_EQ(list->Item(std::string("one")), "third");
+}
+
 TEST_F(CPropGroupListTest, reads_before_init_raise_the_class_error) {
     auto list = com::Make<CPropGroupList>();
     const std::function<void()> calls[] = {[&] { list->Count(); }, [&] { list->Item(1); }, [&] { list->Remove(1); }};
