@@ -24,7 +24,7 @@ public:
     // Column i's text (1 to the number of columns - 1; others fail with 380); unset ones are empty.
     std::string SubItem(int32_t index) const;
     void SetSubItem(int32_t index, std::string text);
-    com::Ptr<ListSubItems> ListSubItems();
+    com::Ptr<controls::ListSubItems> ListSubItems();
     const com::Variant& Icon() const;  // an Icons key
     void SetIcon(com::Variant icon);
     const com::Variant& SmallIcon() const;  // a SmallIcons key

@@ -1,11 +1,14 @@
 #include "controls/Nodes.h"
 #include "controls/TreeView.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using controls::Node;
 using controls::TreeRelationship;
 using controls::TreeView;
+using controls_test::ExpectError;
 
 namespace {
 
@@ -25,15 +28,6 @@ protected:
     }
     com::Ptr<TreeView> tree = com::Make<TreeView>();
 };
-
-void ExpectError(int32_t number, const std::function<void()>& call) {
-    try {
-        call();
-        ADD_FAILURE() << "no error, expected " << number;
-    } catch (const com::Error& error) {
-        EXPECT_EQ(error.Number(), number) << error.Description();
-    }
-}
 
 }  // namespace
 

@@ -1,0 +1,108 @@
+#include "controls/ListView.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using controls::ListItem;
+using controls::ListView;
+using controls_test::ExpectError;
+
+namespace {
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* column : {"Name", "Size", "Kind"}) list->AddColumn(std::nullopt, column, column, std::nullopt);
+        Row("a", "beta", "10", "x");
+        Row("b", "Alpha", "3", "z");
+        Row("c", "gamma", "2", "y");
+        Row("d", "alpha", "1", "y");
+    }
+    void Row(const std::string& key, const std::string& text, const std::string& size, const std::string& kind) {
+        const com::Ptr<ListItem> item = list->Add(std::nullopt, key, text);
+        item->SetSubItem(1, size);
+        item->SetSubItem(2, kind);
+    }
+    std::string Keys() const {
+        std::string out;
+        for (const auto& item : list->Items()) out += item->Key();
+        return out;
+    }
+    com::Ptr<ListView> list = com::Make<ListView>();
+};
+
+}  // namespace
+
+// Each sort is stable over the order shown before it.
+TEST_F(ListViewTest, built_in_sort_orders_by_text_or_sub_item_ascending_and_descending) {
+    struct Case {
+        int16_t column;
+        int16_t order;
+        const char* keys;
+    };
+    for (const Case& c : {Case{0, 0, "bdac"}, Case{0, 1, "cabd"}, Case{1, 0, "dacb"}, Case{2, 0, "adcb"},
+                          Case{2, 1, "bdca"}}) {
+        list->SetSortKey(c.column);
+        list->SetSortOrder(c.order);
+        list->SetSorted(true);
+        EXPECT_EQ(Keys(), c.keys) << "column " << c.column << " order " << c.order;
+    }
+    list->Item("d")->SetSubItem(2, "a");  // still sorted by Kind, descending
+    EXPECT_EQ(Keys(), "bcad");
+    list->Add(std::nullopt, "e", "zzz")->SetSubItem(2, "m");
+    EXPECT_EQ(Keys(), "bcaed");
+    EXPECT_EQ(list->Item("e")->Index(), 4);
+}
+
+TEST_F(ListViewTest, keys_are_unique_and_missing_ones_fail_with_35601) {
+    ExpectError(35602, [&] { list->Add(std::nullopt, "A", "dup"); });
+    ExpectError(35601, [&] { list->Item("zz"); });
+    ExpectError(35601, [&] { list->Remove(com::Variant(int32_t{9})); });
+    ExpectError(380, [&] { list->Item("a")->SetSubItem(3, "beyond the columns"); });
+    EXPECT_EQ(list->Count(), 4);
+}
+
+TEST_F(ListViewTest, first_item_of_an_empty_list_becomes_the_selected_item) {
+    EXPECT_EQ(list->SelectedItem()->Key(), "a");
+    list->Clear();
+    EXPECT_FALSE(list->SelectedItem());
+    list->Add(std::nullopt, "n", "new");
+    EXPECT_EQ(list->SelectedItem()->Key(), "n");
+}
+
+TEST_F(ListViewTest, clicks_select_and_raise_item_click_and_hit_test_skips_the_header_in_report_view) {
+    list->SetView(controls::ListViewStyle::Report);
+    EXPECT_FALSE(list->HitTest(100, 100));            // the header row
+    EXPECT_EQ(list->HitTest(100, 300)->Key(), "a");
+    EXPECT_FALSE(list->HitTest(100, 255 * 6));
+    std::vector<std::string> clicked;
+    list->ItemClick.Connect([&](com::Ptr<ListItem> item) { clicked.push_back(item->Key()); });
+    list->UserClick(list->Item("c"));
+    list->UserClick(list->Item("d"), 1, 2);  // Ctrl adds to the selection
+    EXPECT_EQ(clicked, (std::vector<std::string>{"c", "d"}));
+    EXPECT_FALSE(list->Item("a")->Selected());
+    EXPECT_TRUE(list->Item("c")->Selected());
+    EXPECT_EQ(list->SelectedItem()->Key(), "d");
+}
+
+TEST_F(ListViewTest, label_edit_can_be_cancelled_before_or_after) {
+    bool cancelAfter = true;
+    list->AfterLabelEdit.Connect([&](bool& cancel, std::string& text) {
+        cancel = cancelAfter;
+        text += "!";
+    });
+    EXPECT_FALSE(list->UserEditLabel(list->Item("a"), "renamed"));
+    EXPECT_EQ(list->Item("a")->Text(), "beta");
+    cancelAfter = false;
+    EXPECT_TRUE(list->UserEditLabel(list->Item("a"), "renamed"));
+    EXPECT_EQ(list->Item("a")->Text(), "renamed!");
+}
+
+TEST_F(ListViewTest, sub_items_keep_their_own_colours) {
+    const com::Ptr<ListItem> item = list->Item("a");
+    item->SubItemAt(com::Variant(int32_t{1}))->SetForeColor(controls::syscolor::GrayText);
+    EXPECT_EQ(item->SubItemAt(com::Variant(int32_t{1}))->ForeColor(), controls::syscolor::GrayText);
+    EXPECT_EQ(item->ForeColor(), controls::syscolor::WindowText);
+    EXPECT_EQ(com::GetProperty(item, "SubItems", {int32_t{1}}).ToString(), "10");
+}
