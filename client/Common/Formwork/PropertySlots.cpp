@@ -19,7 +19,7 @@ void PropertySlots::SetProperty(int32_t lID, const std::string& sKey, com::Varia
     const int32_t next = Count() + 1;
     if (lID > next)
         throw com::Error::Runtime(com::err::InvalidArgument, {},
-                                  "ID " + std::to_string(lID) + " comes before ID " + std::to_string(next));
+                                  "ID " + std::to_string(lID) + " is introduced before ID " + std::to_string(next));
     com::Ptr<com::Collection>& set = m_sets[static_cast<std::size_t>(lID - 1)];
     if (!set) {
         auto made = com::Make<com::Collection>();

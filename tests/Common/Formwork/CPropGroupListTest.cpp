@@ -114,15 +114,18 @@ TEST_F(CPropGroupListTest, entries_are_found_by_key_and_enumerated_in_list_order
     auto list = Loaded(3, false);
     EXPECT_EQ(list->Add("first", std::string("one")), "first");
     EXPECT_EQ(list->Add("second", std::string("")), "second");  // an empty key is no key
+    EXPECT_EQ(com::CallMethod(list, "Add", {"third"}).ToString(), "third");
+    EXPECT_EQ(com::GetProperty(list, "Count").ToLong(), 3);
     EXPECT_EQ(list->Item(std::string("ONE")), "first");
-    EXPECT_EQ(com::GetProperty(list, "Item", {2}).ToString(), "first");
+    com::Variant third[] = {int32_t{3}};  // the default member
+    EXPECT_EQ(com::Invoke(list, com::DISPID_VALUE, com::CallKind::Get, third).ToString(), "first");
 
     std::vector<std::string> enumerated;
     const com::Ptr<com::Collection> texts = list->NewEnum();
     for (const auto& entry : *texts) enumerated.push_back(entry.item.ToString());
-    EXPECT_EQ(enumerated, (Texts{"second", "first"}));
+    EXPECT_EQ(enumerated, (Texts{"third", "second", "first"}));
 
-    for (const com::Variant& missing : {com::Variant(3), com::Variant(0), com::Variant("two")}) {
+    for (const com::Variant& missing : {com::Variant(4), com::Variant(0), com::Variant("two")}) {
         const auto error = Failure([&] { list->Item(missing); });
         ASSERT_TRUE(error);
         EXPECT_EQ(error->Number(), 5);

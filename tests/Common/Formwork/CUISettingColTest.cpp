@@ -43,10 +43,10 @@ TEST_F(CUISettingColTest, init_gives_the_dialog_defaults_and_no_labels_or_button
 
     m_settings->SetDialogWidth(400);
     m_settings->SetDialogHeight(300);
-    m_settings->SetDialogTitle("Properties");
+    com::LetProperty(m_settings, "SetDialogTitle", "Properties");
     EXPECT_EQ(m_settings->DialogWidth(), "400");
     EXPECT_EQ(m_settings->DialogHeight(), "300");
-    EXPECT_EQ(m_settings->DialogTitle(), "Properties");
+    EXPECT_EQ(com::GetProperty(m_settings, "DialogTitle").ToString(), "Properties");
 }
 
 TEST_F(CUISettingColTest, a_second_init_fails_with_duplicate_key_and_keeps_the_counts) {
