@@ -5,7 +5,9 @@
 #include "contracts/abstract/IBindOLEDragDrop.h"
 #include "contracts/abstract/IBindWidgetAction.h"
 #include "contracts/abstract/IListViewSort.h"
+#include "contracts/abstract/IListviewDisplay.h"
 #include "contracts/abstract/IPopulate.h"
+#include "contracts/abstract/IQVListview.h"
 #include "contracts/abstract/IQVTextDisplay.h"
 #include "contracts/abstract/IQVTreeview.h"
 #include "contracts/abstract/IQVUIPersist.h"
@@ -43,11 +45,13 @@ const std::vector<Published>& AllContracts() {
         Of<abstract::IBindOLEDragDrop>("Panelkit.IBindOLEDragDrop"),
         Of<abstract::IBindWidgetAction>("Panelkit.IBindWidgetAction"),
         Of<abstract::ITreeviewDisplay>("Panelkit.ITreeviewDisplay"),
+        Of<abstract::IListviewDisplay>("Panelkit.IListviewDisplay"),
         Of<abstract::IListViewSort>("Panelkit.IListViewSort"),
         Of<abstract::IQVTextDisplay>("Panelkit.IQVTextDisplay"),
         Of<abstract::IQVUIPersist>("Panelkit.IQVUIPersist"),
         Of<abstract::IQVUsrRightEvents>("Panelkit.IQVUsrRightEvents"),
         Of<abstract::IQVTreeview>("Panelkit.IQVTreeview"),
+        Of<abstract::IQVListview>("Panelkit.IQVListview"),
     };
     return all;
 }
@@ -104,9 +108,11 @@ TEST(Contracts, every_member_of_every_do_nothing_class_answers_zero_and_raises_n
     ExpectEveryMemberDoesNothing<abstract::IBindOLEDragDrop>("IBindOLEDragDrop");
     ExpectEveryMemberDoesNothing<abstract::IBindWidgetAction>("IBindWidgetAction");
     ExpectEveryMemberDoesNothing<abstract::ITreeviewDisplay>("ITreeviewDisplay");
+    ExpectEveryMemberDoesNothing<abstract::IListviewDisplay>("IListviewDisplay");
     ExpectEveryMemberDoesNothing<abstract::IListViewSort>("IListViewSort");
     ExpectEveryMemberDoesNothing<abstract::IQVTextDisplay>("IQVTextDisplay");
     ExpectEveryMemberDoesNothing<abstract::IQVUIPersist>("IQVUIPersist");
     ExpectEveryMemberDoesNothing<abstract::IQVUsrRightEvents>("IQVUsrRightEvents");
     ExpectEveryMemberDoesNothing<abstract::IQVTreeview>("IQVTreeview");
+    ExpectEveryMemberDoesNothing<abstract::IQVListview>("IQVListview");
 }
