@@ -32,25 +32,25 @@ com::Ptr<SettingsFile> SettingsFile::Open(const std::filesystem::path& file) {
 }
 
 bool SettingsFile::Exists(const std::string& name) {
-    sql::Statement& select = m_db.Cached("SELECT 1 FROM settings WHERE name = ?1");
-    select.Bind(1, name);
-    return select.Step();
+    auto select = m_db.Cached("SELECT 1 FROM settings WHERE name = ?1");
+    select->Bind(1, name);
+    return select->Step();
 }
 
 com::Variant SettingsFile::Item(const std::string& name) {
-    sql::Statement& select = m_db.Cached("SELECT type, value FROM settings WHERE name = ?1");
-    select.Bind(1, name);
-    return select.Step() ? ReadStoredValue(select, 0) : com::Variant();
+    auto select = m_db.Cached("SELECT type, value FROM settings WHERE name = ?1");
+    select->Bind(1, name);
+    return select->Step() ? ReadStoredValue(*select, 0) : com::Variant();
 }
 
 // One statement in autocommit mode is one transaction.
 void SettingsFile::SetItem(const std::string& name, const com::Variant& value) {
-    sql::Statement& upsert = m_db.Cached(
+    auto upsert = m_db.Cached(
         "INSERT INTO settings(name, type, value) VALUES(?1, ?2, ?3)"
         " ON CONFLICT(name) DO UPDATE SET type = excluded.type, value = excluded.value");
-    upsert.Bind(1, name);
-    BindStoredValue(upsert, 2, value, name);
-    upsert.Step();
+    upsert->Bind(1, name);
+    BindStoredValue(*upsert, 2, value, name);
+    upsert->Step();
 }
 
 void SettingsFile::SetItemRef(const std::string& name, const com::Variant& value) { SetItem(name, value); }

@@ -45,9 +45,9 @@ com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
 
 com::Ptr<ox::UserNode> ServerObject::GetUserNodeByGuid(const std::string& guid) {
     m_store->Enter(Operation::GetUserNodeByGuid);
-    sql::Statement& select = m_store->Db().Cached("SELECT path, is_group FROM users WHERE guid = ?1");
-    select.Bind(1, guid);
-    if (select.Step()) return com::Make<UserNodeObject>(guid, select.Text(0), select.Int(1) != 0);
+    auto select = m_store->Db().Cached("SELECT path, is_group FROM users WHERE guid = ?1");
+    select->Bind(1, guid);
+    if (select->Step()) return com::Make<UserNodeObject>(guid, select->Text(0), select->Int(1) != 0);
     ErrorRecord error;
     error.number = server_err::UserNotFound;
     error.description = "The user or group " + guid + " does not exist on the server.";
@@ -81,10 +81,10 @@ void ServerObject::SetQueryParameter(const std::string& name, const com::Variant
 com::Ptr<ox::GuidList> ServerObject::RunQuery() {
     m_store->Enter(Operation::RunQuery);
     if (m_query.empty() || m_queryNode.empty()) FailQuery("The query or its parameter \"GuidOfNode\" is not set.");
-    sql::Statement& select = m_store->Db().Cached("SELECT guid FROM nodes WHERE target = ?1 ORDER BY rowid");
-    select.Bind(1, m_queryNode);
+    auto select = m_store->Db().Cached("SELECT guid FROM nodes WHERE target = ?1 ORDER BY rowid");
+    select->Bind(1, m_queryNode);
     std::vector<std::string> guids;
-    while (select.Step()) guids.push_back(select.Text(0));
+    while (select->Step()) guids.push_back(select->Text(0));
     return com::Make<GuidListObject>(std::move(guids));
 }
 

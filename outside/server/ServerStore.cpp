@@ -73,23 +73,23 @@ std::string ServerStore::Option(const std::string& name) const {
 
 std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
     m_calls.Add(Operation::NodeRead);
-    sql::Statement& select = m_db.Cached(kNodeColumns);
-    select.Bind(1, guid);
-    if (!select.Step()) return std::nullopt;
+    auto select = m_db.Cached(kNodeColumns);
+    select->Bind(1, guid);
+    if (!select->Step()) return std::nullopt;
     NodeRecord r;
-    r.guid = select.Text(0);
-    r.parent = select.Text(1);
-    r.name = select.Text(2);
-    r.type = static_cast<int32_t>(select.Int(3));
-    r.flags = static_cast<int32_t>(select.Int(4));
-    r.rights = static_cast<int32_t>(select.Int(5));
-    r.scope = select.Text(6);
-    r.mimeType = select.Text(7);
-    r.state = static_cast<int32_t>(select.Int(8));
-    r.approval = static_cast<int32_t>(select.Int(9));
-    r.lastModified = select.Real(10);
-    r.target = select.Text(11);
-    select.Reset();
+    r.guid = select->Text(0);
+    r.parent = select->Text(1);
+    r.name = select->Text(2);
+    r.type = static_cast<int32_t>(select->Int(3));
+    r.flags = static_cast<int32_t>(select->Int(4));
+    r.rights = static_cast<int32_t>(select->Int(5));
+    r.scope = select->Text(6);
+    r.mimeType = select->Text(7);
+    r.state = static_cast<int32_t>(select->Int(8));
+    r.approval = static_cast<int32_t>(select->Int(9));
+    r.lastModified = select->Real(10);
+    r.target = select->Text(11);
+    select->Reset();
     return r;
 }
 
@@ -106,48 +106,48 @@ NodeRecord ServerStore::RequireNode(const std::string& guid, Operation op) {
 }
 
 std::vector<NamedValue> ServerStore::ReadProperties(const std::string& guid) {
-    sql::Statement& select = m_db.Cached("SELECT name, value FROM properties WHERE guid = ?1 ORDER BY position");
-    select.Bind(1, guid);
+    auto select = m_db.Cached("SELECT name, value FROM properties WHERE guid = ?1 ORDER BY position");
+    select->Bind(1, guid);
     std::vector<NamedValue> values;
-    while (select.Step()) values.push_back({select.Text(0), select.Text(1)});
+    while (select->Step()) values.push_back({select->Text(0), select->Text(1)});
     return values;
 }
 
 std::vector<NamedValue> ServerStore::ReadContents(const std::string& guid) {
-    sql::Statement& select = m_db.Cached("SELECT name, mime FROM contents WHERE guid = ?1 ORDER BY position");
-    select.Bind(1, guid);
+    auto select = m_db.Cached("SELECT name, mime FROM contents WHERE guid = ?1 ORDER BY position");
+    select->Bind(1, guid);
     std::vector<NamedValue> values;
-    while (select.Step()) values.push_back({select.Text(0), select.Text(1)});
+    while (select->Step()) values.push_back({select->Text(0), select->Text(1)});
     return values;
 }
 
 std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
     m_calls.Add(Operation::ChildrenRead);
-    sql::Statement& select = m_db.Cached("SELECT guid, type FROM nodes WHERE parent = ?1 ORDER BY position");
-    select.Bind(1, parent);
+    auto select = m_db.Cached("SELECT guid, type FROM nodes WHERE parent = ?1 ORDER BY position");
+    select->Bind(1, parent);
     std::vector<ChildEntry> children;
-    while (select.Step()) children.push_back({select.Text(0), static_cast<int32_t>(select.Int(1))});
+    while (select->Step()) children.push_back({select->Text(0), static_cast<int32_t>(select->Int(1))});
     return children;
 }
 
 std::string ServerStore::RootGuid() {
     if (!m_rootGuid.empty()) return m_rootGuid;
-    sql::Statement& select = m_db.Cached("SELECT guid FROM nodes WHERE parent IS NULL");
-    if (!select.Step()) {
+    auto select = m_db.Cached("SELECT guid FROM nodes WHERE parent IS NULL");
+    if (!select->Step()) {
         ErrorRecord error;
         error.number = server_err::NoSite;
         error.description = "The server holds no site yet.";
         error.recommendedAction = "Import a site description first.";
         Raise(std::move(error));
     }
-    m_rootGuid = select.Text(0);
+    m_rootGuid = select->Text(0);
     return m_rootGuid;
 }
 
 std::string ServerStore::RootProperty(const std::string& name) {
-    sql::Statement& select = m_db.Cached("SELECT value FROM properties WHERE guid = ?1 AND name = ?2");
-    select.Bind(1, RootGuid()).Bind(2, name);
-    return select.Step() ? select.Text(0) : std::string();
+    auto select = m_db.Cached("SELECT value FROM properties WHERE guid = ?1 AND name = ?2");
+    select->Bind(1, RootGuid()).Bind(2, name);
+    return select->Step() ? select->Text(0) : std::string();
 }
 
 void ServerStore::Invalidate(const std::string& guid) {

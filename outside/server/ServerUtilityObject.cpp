@@ -37,11 +37,11 @@ std::string ServerUtilityObject::WellKnownGuid(const com::Ptr<ox::Session>&, con
                                                int32_t kind) {
     ServerStore& store = StoreOf(server);
     store.Enter(Operation::WellKnownGuid);
-    sql::Statement& select = store.Db().Cached("SELECT guid FROM well_known WHERE kind = ?1");
-    select.Bind(1, int64_t{kind});
-    if (!select.Step())
+    auto select = store.Db().Cached("SELECT guid FROM well_known WHERE kind = ?1");
+    select->Bind(1, int64_t{kind});
+    if (!select->Step())
         Refuse(store, "The server has no well-known container of kind " + std::to_string(kind) + ".", "WellKnownGuid");
-    return select.Text(0);
+    return select->Text(0);
 }
 
 int32_t ServerUtilityObject::StateOf(const com::Ptr<ox::Server>& server, const com::Ptr<ox::Node>& node,

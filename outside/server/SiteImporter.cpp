@@ -65,15 +65,15 @@ std::string SiteImporter::NewGuid(const json::Field& node) {
 }
 
 void SiteImporter::ImportServer(const json::Field& server) {
-    sql::Statement& any = m_store.Db().Cached("SELECT 1 FROM nodes WHERE parent IS NULL");
-    if (any.Step()) server.Fail("the server already holds a site");
+    auto any = m_store.Db().Cached("SELECT 1 FROM nodes WHERE parent IS NULL");
+    if (any->Step()) server.Fail("the server already holds a site");
     const std::string guid = NewGuid(server);
-    sql::Statement& insert = m_store.Db().Cached(
+    auto insert = m_store.Db().Cached(
         "INSERT INTO nodes(guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified)"
         " VALUES(?1, NULL, 0, ?2, ?3, 4, -1, ?4, '', 0, 0, ?5)");
-    insert.Bind(1, guid).Bind(2, server.At("name").String()).Bind(3, int64_t{ox::ntServerRoot});
-    insert.Bind(4, server.StringOr("scope", "")).Bind(5, 401769.0);
-    insert.Step();
+    insert->Bind(1, guid).Bind(2, server.At("name").String()).Bind(3, int64_t{ox::ntServerRoot});
+    insert->Bind(4, server.StringOr("scope", "")).Bind(5, 401769.0);
+    insert->Step();
     ImportNamedValues(guid, server);
 }
 
@@ -83,28 +83,28 @@ void SiteImporter::ImportNode(const json::Field& node, const std::string& parent
     const auto type = NodeTypeByName(typeField.String());
     if (!type) typeField.Fail("unknown node type \"" + typeField.String() + "\"");
     const auto modified = node.Find("lastModified");
-    sql::Statement& insert = m_store.Db().Cached(
+    auto insert = m_store.Db().Cached(
         "INSERT INTO nodes(guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified,"
         " target) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
-    insert.Bind(1, guid).Bind(2, parent).Bind(3, position).Bind(4, node.At("name").String());
-    insert.Bind(5, int64_t{type->type}).Bind(6, int64_t{node.IntOr("flags", 4)}).Bind(7, int64_t{node.IntOr("rights", -1)});
-    insert.Bind(8, node.StringOr("scope", "")).Bind(9, node.StringOr("mimeType", ""));
-    insert.Bind(10, int64_t{node.IntOr("state", 0)}).Bind(11, int64_t{node.BoolOr("approved", false) ? 1 : 0});
-    insert.Bind(12, modified ? ParseUtc(*modified) : 401769.0);
+    insert->Bind(1, guid).Bind(2, parent).Bind(3, position).Bind(4, node.At("name").String());
+    insert->Bind(5, int64_t{type->type}).Bind(6, int64_t{node.IntOr("flags", 4)}).Bind(7, int64_t{node.IntOr("rights", -1)});
+    insert->Bind(8, node.StringOr("scope", "")).Bind(9, node.StringOr("mimeType", ""));
+    insert->Bind(10, int64_t{node.IntOr("state", 0)}).Bind(11, int64_t{node.BoolOr("approved", false) ? 1 : 0});
+    insert->Bind(12, modified ? ParseUtc(*modified) : 401769.0);
     if (auto target = node.Find("shortcutTo")) {
-        insert.Bind(13, target->String());
+        insert->Bind(13, target->String());
         m_shortcuts.emplace_back(target->String(), *target);
     } else {
-        insert.BindNull(13);
+        insert->BindNull(13);
     }
-    insert.Step();
+    insert->Step();
     if (auto kind = node.Find("wellKnown")) {
         const int32_t k = kind->Int();
         if (!IsWellKnownKind(k)) kind->Fail("no well-known container kind " + std::to_string(k));
         if (!m_wellKnown.insert(k).second) kind->Fail("the well-known kind " + std::to_string(k) + " is given twice");
-        sql::Statement& known = m_store.Db().Cached("INSERT INTO well_known(kind, guid) VALUES(?1, ?2)");
-        known.Bind(1, int64_t{k}).Bind(2, guid);
-        known.Step();
+        auto known = m_store.Db().Cached("INSERT INTO well_known(kind, guid) VALUES(?1, ?2)");
+        known->Bind(1, int64_t{k}).Bind(2, guid);
+        known->Step();
     }
     ImportNamedValues(guid, node);
     if (auto children = node.Find("children")) {
@@ -117,20 +117,20 @@ void SiteImporter::ImportNamedValues(const std::string& guid, const json::Field&
     if (auto properties = node.Find("properties")) {
         int64_t position = 0;
         for (const auto& [name, value] : properties->Members()) {
-            sql::Statement& insert =
+            auto insert =
                 m_store.Db().Cached("INSERT INTO properties(guid, position, name, value) VALUES(?1, ?2, ?3, ?4)");
-            insert.Bind(1, guid).Bind(2, position++).Bind(3, name).Bind(4, value.String());
-            insert.Step();
+            insert->Bind(1, guid).Bind(2, position++).Bind(3, name).Bind(4, value.String());
+            insert->Step();
         }
     }
     if (auto contents = node.Find("contents")) {
         int64_t position = 0;
         for (const json::Field& content : contents->Items()) {
-            sql::Statement& insert =
+            auto insert =
                 m_store.Db().Cached("INSERT INTO contents(guid, position, name, mime) VALUES(?1, ?2, ?3, ?4)");
-            insert.Bind(1, guid).Bind(2, position++).Bind(3, content.At("name").String());
-            insert.Bind(4, content.At("mimeType").String());
-            insert.Step();
+            insert->Bind(1, guid).Bind(2, position++).Bind(3, content.At("name").String());
+            insert->Bind(4, content.At("mimeType").String());
+            insert->Step();
         }
     }
 }
@@ -141,9 +141,9 @@ void SiteImporter::ImportUser(const json::Field& user) {
     com::Guid parsed;
     if (!com::Guid::TryParse(guid, parsed)) guidField.Fail("\"" + guid + "\" is not a GUID");
     if (!m_guids.insert(guid).second) guidField.Fail("the GUID " + guid + " is used twice");
-    sql::Statement& insert = m_store.Db().Cached("INSERT INTO users(guid, path, is_group) VALUES(?1, ?2, ?3)");
-    insert.Bind(1, guid).Bind(2, user.At("accountPath").String()).Bind(3, int64_t{user.At("isGroup").Bool() ? 1 : 0});
-    insert.Step();
+    auto insert = m_store.Db().Cached("INSERT INTO users(guid, path, is_group) VALUES(?1, ?2, ?3)");
+    insert->Bind(1, guid).Bind(2, user.At("accountPath").String()).Bind(3, int64_t{user.At("isGroup").Bool() ? 1 : 0});
+    insert->Step();
 }
 
 void SiteImporter::CheckShortcuts() const {

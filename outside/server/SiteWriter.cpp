@@ -73,17 +73,17 @@ bool SiteWriter::IsInside(const std::string& guid, const std::string& ancestor) 
 }
 
 bool SiteWriter::IsWellKnown(const std::string& guid) {
-    sql::Statement& select = m_store.Db().Cached("SELECT 1 FROM well_known WHERE guid = ?1");
-    select.Bind(1, guid);
-    return select.Step();
+    auto select = m_store.Db().Cached("SELECT 1 FROM well_known WHERE guid = ?1");
+    select->Bind(1, guid);
+    return select->Step();
 }
 
 void SiteWriter::PlaceUnder(const std::string& guid, const std::string& parentGuid) {
-    sql::Statement& place = m_store.Db().Cached(
+    auto place = m_store.Db().Cached(
         "UPDATE nodes SET parent = ?2, position = (SELECT IFNULL(MAX(position), -1) + 1 FROM nodes WHERE parent = ?2),"
         " modified = ?3 WHERE guid = ?1");
-    place.Bind(1, guid).Bind(2, parentGuid).Bind(3, Now());
-    place.Step();
+    place->Bind(1, guid).Bind(2, parentGuid).Bind(3, Now());
+    place->Step();
 }
 
 std::string SiteWriter::CreateNode(const std::string& parentGuid, const std::string& name, int32_t type) {
@@ -94,11 +94,11 @@ std::string SiteWriter::CreateNode(const std::string& parentGuid, const std::str
     child.guid = RandomGuid();
     RequireContainer(parent, child);
     sql::Transaction transaction(m_store.Db());
-    sql::Statement& insert = m_store.Db().Cached(
+    auto insert = m_store.Db().Cached(
         "INSERT INTO nodes(guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified)"
         " VALUES(?1, ?2, 0, ?3, ?4, 4, -1, '', '', 1, 0, ?5)");
-    insert.Bind(1, child.guid).Bind(2, parentGuid).Bind(3, name).Bind(4, int64_t{type}).Bind(5, Now());
-    insert.Step();
+    insert->Bind(1, child.guid).Bind(2, parentGuid).Bind(3, name).Bind(4, int64_t{type}).Bind(5, Now());
+    insert->Step();
     PlaceUnder(child.guid, parentGuid);
     transaction.Commit();
     m_store.Invalidate(parentGuid);
@@ -110,9 +110,9 @@ void SiteWriter::Rename(const std::string& guid, const std::string& name) {
     Require(guid);
     if (name.empty()) Refuse("A node needs a name.", guid);
     sql::Transaction transaction(m_store.Db());
-    sql::Statement& update = m_store.Db().Cached("UPDATE nodes SET name = ?2, modified = ?3 WHERE guid = ?1");
-    update.Bind(1, guid).Bind(2, name).Bind(3, Now());
-    update.Step();
+    auto update = m_store.Db().Cached("UPDATE nodes SET name = ?2, modified = ?3 WHERE guid = ?1");
+    update->Bind(1, guid).Bind(2, name).Bind(3, Now());
+    update->Step();
     transaction.Commit();
     m_store.Invalidate(guid);
 }
@@ -148,9 +148,9 @@ void SiteWriter::RemoveForGood(const std::string& guid) {
     for (const ChildEntry& child : m_store.ReadChildren(guid)) RemoveForGood(child.guid);
     for (const char* text : {"DELETE FROM nodes WHERE guid = ?1", "DELETE FROM properties WHERE guid = ?1",
                              "DELETE FROM contents WHERE guid = ?1", "DELETE FROM well_known WHERE guid = ?1"}) {
-        sql::Statement& remove = m_store.Db().Cached(text);
-        remove.Bind(1, guid);
-        remove.Step();
+        auto remove = m_store.Db().Cached(text);
+        remove->Bind(1, guid);
+        remove->Step();
     }
     m_store.Invalidate(guid);
 }
@@ -163,10 +163,10 @@ void SiteWriter::Approve(const std::string& guid) {
         if (entry.type == node.type) approved = &entry;
     if (!approved) Refuse("Only postings, pages and templates can be approved.", guid);
     sql::Transaction transaction(m_store.Db());
-    sql::Statement& update =
+    auto update =
         m_store.Db().Cached("UPDATE nodes SET state = ?2, approval = 1, modified = ?3 WHERE guid = ?1");
-    update.Bind(1, guid).Bind(2, int64_t{approved->state}).Bind(3, Now());
-    update.Step();
+    update->Bind(1, guid).Bind(2, int64_t{approved->state}).Bind(3, Now());
+    update->Step();
     transaction.Commit();
     m_store.Invalidate(guid);
 }

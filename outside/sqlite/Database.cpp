@@ -74,12 +74,12 @@ void Database::Execute(std::string_view text) {
 
 Statement Database::Prepare(std::string_view text) { return Statement(m_db, text, m_source); }
 
-Statement& Database::Cached(std::string_view text) {
+StatementUse Database::Cached(std::string_view text) {
     auto found = m_cached.find(std::string(text));
     if (found == m_cached.end())
         found = m_cached.emplace(std::string(text), std::make_unique<Statement>(m_db, text, m_source)).first;
     found->second->Reset();
-    return *found->second;
+    return StatementUse(*found->second);
 }
 
 int64_t Database::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }

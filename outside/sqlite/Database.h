@@ -21,6 +21,21 @@ inline constexpr int32_t DatabaseErrorNumber = com::err::ObjectErrorBase + 0x300
 
 com::Error DatabaseError(const std::string& source, int code, std::string_view message);
 
+// A cached statement in use: reset when the use ends, so no read stays open on the connection.
+class StatementUse {
+public:
+    explicit StatementUse(Statement& statement) : m_statement(statement) {}
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    ~StatementUse() { m_statement.Reset(); }
+
+    Statement* operator->() const { return &m_statement; }
+    Statement& operator*() const { return m_statement; }
+
+private:
+    Statement& m_statement;
+};
+
 class Database {
 public:
     // Opens the file, creating it (and its folder) when it does not exist yet. A file that is
@@ -34,7 +49,7 @@ public:
 
     void Execute(std::string_view text);  // a statement without parameters (schema)
     Statement Prepare(std::string_view text);
-    Statement& Cached(std::string_view text);  // prepared on first use, kept for the connection
+    StatementUse Cached(std::string_view text);  // prepared on first use, kept for the connection
     int64_t LastInsertRowId() const;
     int Changes() const;
     const std::string& Source() const { return m_source; }

@@ -4,19 +4,19 @@
 
 namespace outside::sql {
 
-Transaction::Transaction(Database& db) : m_db(db) { m_db.Cached("BEGIN IMMEDIATE").Step(); }
+Transaction::Transaction(Database& db) : m_db(db) { m_db.Cached("BEGIN IMMEDIATE")->Step(); }
 
 Transaction::~Transaction() {
     if (m_done) return;
     try {
-        m_db.Cached("ROLLBACK").Step();
+        m_db.Cached("ROLLBACK")->Step();
     } catch (const com::Error&) {
         // SQLite has rolled back already when the failure that brought us here ended the transaction.
     }
 }
 
 void Transaction::Commit() {
-    m_db.Cached("COMMIT").Step();
+    m_db.Cached("COMMIT")->Step();
     m_done = true;
 }
 
