@@ -2,7 +2,6 @@
 // ButtonFlags: the answers of the up to three buttons of the last dialog a host showed. A flag
 // keeps its value until a dialog writes the matching answer.
 
-#include "com/Object.h"  // before the interface, which does not include the object model
 #include "interfaces/Settings.h"
 
 #include <array>

@@ -4,6 +4,7 @@
 
 #include "Formwork/ButtonFlags.h"
 #include "Formwork/FrameWindow.h"
+#include "com/Object.h"
 
 #include <optional>
 #include <string>

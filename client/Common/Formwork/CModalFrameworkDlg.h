@@ -5,6 +5,7 @@
 #include "Formwork/ButtonFlags.h"
 #include "Formwork/DialogRequest.h"
 #include "interfaces/MainWindow.h"
+#include "com/Object.h"
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "com/Collection.h"
 #include "interfaces/MainWindow.h"
+#include "com/Object.h"
 
 #include <optional>
 #include <string>

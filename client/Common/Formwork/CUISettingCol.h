@@ -5,6 +5,7 @@
 
 #include "Formwork/PropertySlots.h"
 #include "com/Collection.h"
+#include "com/Object.h"
 
 #include <string>
 

@@ -2,7 +2,6 @@
 // DialogRequest: what a dialog host hands the host's dialog definition through the frame window's
 // own store, under the names the definition reads.
 
-#include "com/Object.h"  // before the interfaces, which do not include the object model
 #include "interfaces/Node.h"
 #include "interfaces/Server.h"
 #include "interfaces/Session.h"

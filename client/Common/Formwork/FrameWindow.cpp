@@ -1,5 +1,7 @@
 #include "Formwork/FrameWindow.h"
 
+#include "com/Error.h"
+
 #include <utility>
 
 namespace Formwork {
