@@ -5,6 +5,7 @@
 
 #include "com/Object.h"
 #include "controls/Signal.h"
+#include "controls/WindowHandles.h"
 
 #include <string>
 #include <vector>
@@ -22,11 +23,19 @@ public:
     float Top() const { return m_top; }
     float Width() const { return m_width; }
     float Height() const { return m_height; }
-    void SetLeft(float left) { Update(m_left, left); }
-    void SetTop(float top) { Update(m_top, top); }
-    void SetWidth(float width) { Update(m_width, width); }
-    void SetHeight(float height) { Update(m_height, height); }
+    void SetLeft(float left) { UpdateGeometry(m_left, left); }
+    void SetTop(float top) { UpdateGeometry(m_top, top); }
+    void SetWidth(float width) { UpdateGeometry(m_width, width); }
+    void SetHeight(float height) { UpdateGeometry(m_height, height); }
     void Move(float left, float top, float width, float height);
+
+    // Stacking among siblings: ZOrder(0) brings the control to the front, ZOrder(1) sends it to
+    // the back; views draw siblings by ascending ZIndex.
+    void ZOrder(int16_t position = 0);
+    int64_t ZIndex() const { return m_zIndex; }
+
+    // The window handle, unique in the process, assigned on first use (a binder's cookie).
+    int32_t hWnd() const;
 
     bool Visible() const { return m_visible; }
     void SetVisible(bool visible) { Update(m_visible, visible); }
@@ -40,6 +49,13 @@ public:
 
 protected:
     ~Control() override = default;
+    virtual void GeometryChanged() {}  // containers lay out their children
+    void UpdateGeometry(float& field, float value) {
+        if (field == value) return;
+        field = value;
+        GeometryChanged();
+        Changed();
+    }
     template <class T>
     void Update(T& field, T value) {
         if (field == value) return;
@@ -55,7 +71,19 @@ private:
     float m_height = 0;
     bool m_visible = true;
     bool m_enabled = true;
+    int64_t m_zIndex = 0;
+    mutable int32_t m_hWnd = 0;
 };
+
+inline void Control::ZOrder(int16_t position) {
+    m_zIndex = position == 0 ? NextFrontIndex() : NextBackIndex();
+    Changed();
+}
+
+inline int32_t Control::hWnd() const {
+    if (m_hWnd == 0) m_hWnd = NewWindowHandle();
+    return m_hWnd;
+}
 
 // A Control member seen as a member of the class C, for C's dispatch table:
 // com::Get(10, "Enabled", AsMemberOf<TextBox>(&Control::Enabled)).
@@ -73,6 +101,7 @@ inline void Control::Move(float left, float top, float width, float height) {
     m_top = top;
     m_width = width;
     m_height = height;
+    GeometryChanged();
     Changed();
 }
 

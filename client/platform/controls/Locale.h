@@ -1,0 +1,21 @@
+#pragma once
+// Locale: the user's default locale identifier, derived from LC_ALL, LC_MESSAGES or LANG (the
+// first that is set, as the C library decides the message language): ja_JP gives 1041, zh_TW
+// 1028, ko_KR 1042, zh_CN 2052, de_DE 1031, en_US 1033, and so on; unknown or "C" gives 1033.
+// Tests override it.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace controls {
+
+class Locale {
+public:
+    static int32_t UserDefaultLCID();
+    // The identifier of a POSIX locale name ("ja_JP.UTF-8", "de", "C"); 1033 when unknown.
+    static int32_t IdentifierOf(std::string_view posixName);
+    static void SetOverride(std::optional<int32_t> lcid);  // nothing: back to the environment
+};
+
+}  // namespace controls
