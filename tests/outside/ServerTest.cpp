@@ -157,6 +157,17 @@ TEST_F(ServerTest, shortcuts_to_node_query_gives_the_shortcuts_in_order) {
     EXPECT_EQ(ErrorOf([&] { m_server->SetQuery("AllNodes"); }).Number(), server_err::BadQuery);
 }
 
+TEST(ServerLifetime, releasing_the_server_releases_every_node_it_handed_out) {
+    const int64_t before = com::Unknown::LiveObjects();
+    {
+        auto site = test::OpenSampleSite();
+        auto news = site->Server()->GetNodeByGuid(test::GuidAt(*site->Server(), "Channels/News"), true);
+        news->Children()->Count();
+        news->Status()->Refresh(true);
+    }
+    EXPECT_EQ(com::Unknown::LiveObjects(), before);
+}
+
 TEST_F(ServerTest, user_nodes_by_guid_and_an_unknown_one_fails) {
     auto users = ContentServer::OpenInMemory();
     users->ImportSiteText(R"({"server": {"guid": "{10000000-0000-0000-0000-000000000000}", "name": "S"},
