@@ -50,6 +50,15 @@ TEST_F(ServerObjectsTest, top_level_list_is_built_once_and_survives_clear_tree_c
     EXPECT_EQ(Calls(Operation::WellKnownGuid), 4);
 }
 
+TEST_F(ServerObjectsTest, a_failing_root_lookup_keeps_no_partial_top_level_list) {
+    Open(site::Root);
+    m_content->Faults().FailCall("WellKnownGuid", 2, -2147220000, "The server went away.");
+    EXPECT_THROW(m_provider->Count(), com::Error);
+    EXPECT_EQ(m_content->OptionLog().back(), std::make_pair(std::string("CompactRepresentation"), std::string("False")));
+    m_content->Faults().Clear();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{site::Channels, site::Folders, site::Templates, site::Resources}));
+}
+
 TEST_F(ServerObjectsTest, children_come_in_server_order_and_the_filter_applies_below_the_top) {
     Open(site::News);
     EXPECT_EQ(Keys(), (std::vector<std::string>{site::Story, site::Hidden, site::Invisible, site::Sports}));
