@@ -1,6 +1,7 @@
 #include "server/NodeMembers.h"
 
-#include "server/NamedValueLists.h"
+#include "server/ContentListObject.h"
+#include "server/PropertyListObject.h"
 #include "server/RightsObject.h"
 #include "server/StatusObject.h"
 

@@ -3,8 +3,9 @@
 #include "server/ContentServer.h"
 #include "server/ObjectPackageObject.h"
 #include "server/PackageEntryObject.h"
-#include "server/PackageUserObjects.h"
+#include "server/PackageUserDataObject.h"
 #include "server/ServerErrors.h"
+#include "server/UserNodeListObject.h"
 #include "server/UserNodeObject.h"
 
 #include "com/Guid.h"

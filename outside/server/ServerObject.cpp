@@ -92,6 +92,7 @@ void ServerObject::DropCache() {
     m_nodes.clear();
     m_root.reset();
     m_store->ForgetRoot();
+    m_store->ForgetReleased();
 }
 
 const com::DispatchTable<ServerObject>& ServerObject::ServerTable() {

@@ -157,4 +157,6 @@ void ServerStore::Invalidate(const std::string& guid) {
     else m_live.erase(found);
 }
 
+void ServerStore::ForgetReleased() { std::erase_if(m_live, [](const auto& entry) { return entry.second.expired(); }); }
+
 }  // namespace outside

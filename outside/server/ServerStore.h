@@ -54,6 +54,7 @@ public:
     // Live node states, so that a write can make their next read come from the database.
     void Track(const std::string& guid, const std::shared_ptr<NodeState>& state) { m_live[guid] = state; }
     void Invalidate(const std::string& guid);
+    void ForgetReleased();  // drops the entries of node states no object holds any more
     void ForgetRoot() { m_rootGuid.clear(); }
 
 private:

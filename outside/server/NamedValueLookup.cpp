@@ -1,4 +1,4 @@
-#include "server/NamedValueLists.h"
+#include "server/NamedValueLookup.h"
 
 #include "com/Error.h"
 

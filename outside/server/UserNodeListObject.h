@@ -1,7 +1,6 @@
 #pragma once
 // The users and groups a package carries.
 
-#include "interfaces/PackageUserData.h"
 #include "interfaces/UserNodeList.h"
 
 #include "com/Object.h"
@@ -31,22 +30,6 @@ public:
 
 private:
     std::vector<com::Ptr<ox::UserNode>> m_users;
-};
-
-class PackageUserDataObject final : public com::Object<PackageUserDataObject, ox::PackageUserData> {
-public:
-    explicit PackageUserDataObject(com::Ptr<ox::UserNodeList> users) : m_users(std::move(users)) {}
-
-    com::Ptr<ox::UserNodeList> Users() override { return m_users; }
-
-    static const com::DispatchTable<PackageUserDataObject>& Members() {
-        static const com::DispatchTable<PackageUserDataObject> table{
-            com::Get(1, "Users", &PackageUserDataObject::Users)};
-        return table;
-    }
-
-private:
-    com::Ptr<ox::UserNodeList> m_users;
 };
 
 }  // namespace outside
