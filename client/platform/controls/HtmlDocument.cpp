@@ -1,0 +1,192 @@
+#include "controls/HtmlDocument.h"
+
+#include "com/TextFold.h"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace controls {
+
+namespace {
+constexpr int32_t ObjectNotSet = 91;  // "Object variable or With block variable not set"
+constexpr int32_t kFlagWholeWord = 2;
+constexpr int32_t kFlagMatchCase = 4;
+
+// Elements whose text is not shown, and elements that start a new block of text.
+constexpr std::array<std::string_view, 4> kHidden{"script", "style", "head", "noscript"};
+constexpr std::array<std::string_view, 22> kBlocks{"p",  "div", "br", "li", "ul",    "ol",    "tr",
+                                                   "td", "th",  "h1", "h2", "h3",    "h4",    "h5",
+                                                   "h6", "table", "pre", "blockquote", "hr", "dd", "dt", "section"};
+
+template <std::size_t N>
+bool IsOneOf(const xmlNode* node, const std::array<std::string_view, N>& names) {
+    const std::string_view name = node->name ? reinterpret_cast<const char*>(node->name) : "";
+    for (std::string_view candidate : names)
+        if (candidate == name) return true;
+    return false;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Appends text with whitespace runs collapsed to one blank, none at the very start.
+void AppendCollapsed(std::string& out, std::string_view text) {
+    for (char c : text) {
+        if (!IsSpace(c)) out += c;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+}
+
+void CollectText(const xmlNode* node, std::string& out) {
+    for (const xmlNode* child = node->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            AppendCollapsed(out, reinterpret_cast<const char*>(child->content));
+        } else if (child->type == XML_ELEMENT_NODE && !IsOneOf(child, kHidden)) {
+            const bool block = IsOneOf(child, kBlocks);
+            if (block) AppendCollapsed(out, " ");
+            CollectText(child, out);
+            if (block) AppendCollapsed(out, " ");
+        }
+    }
+}
+
+const xmlNode* FindElement(const xmlNode* node, std::string_view name) {
+    for (const xmlNode* child = node; child; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && child->name && reinterpret_cast<const char*>(child->name) == name)
+            return child;
+        if (const xmlNode* found = FindElement(child->children, name)) return found;
+    }
+    return nullptr;
+}
+
+struct DocFree {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+// The folded text with, for each folded byte, the offset of the original byte it came from, so a
+// match in folded text maps back to the body text.
+struct FoldedText {
+    std::string text;
+    std::vector<std::size_t> origin;
+};
+
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    return length;
+}
+
+FoldedText Fold(std::string_view text) {
+    FoldedText folded;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = CharacterLength(text, i);
+        const std::string piece = com::FoldCase(text.substr(i, length));
+        folded.text += piece;
+        folded.origin.insert(folded.origin.end(), piece.size(), i);
+        i += length;
+    }
+    folded.origin.push_back(text.size());
+    return folded;
+}
+
+bool IsWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+
+bool IsWholeWord(std::string_view text, std::size_t start, std::size_t end) {
+    return (start == 0 || !IsWordByte(text[start - 1])) && (end == text.size() || !IsWordByte(text[end]));
+}
+}  // namespace
+
+HtmlDocument::HtmlDocument(std::string url, std::string source) : m_url(std::move(url)), m_source(std::move(source)) {
+    const std::unique_ptr<xmlDoc, DocFree> doc(
+        htmlReadMemory(m_source.data(), static_cast<int>(m_source.size()), m_url.c_str(), "UTF-8",
+                       HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
+    if (!doc) throw com::Error::Runtime(com::err::InvalidArgument, "HtmlDocument", "the page cannot be read: " + m_url);
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root) return;
+    if (const xmlNode* title = FindElement(root, "title")) {
+        std::string text;
+        CollectText(title, text);
+        m_title = text;
+    }
+    if (const xmlNode* body = FindElement(root, "body")) {
+        m_hasBody = true;
+        CollectText(body, m_bodyText);
+        if (!m_bodyText.empty() && m_bodyText.back() == ' ') m_bodyText.pop_back();
+    }
+}
+
+com::Ptr<HtmlBody> HtmlDocument::Body() {
+    if (!m_hasBody) throw com::Error(ObjectNotSet, "HtmlDocument", "The page has no body: " + m_url);
+    return com::Make<HtmlBody>(com::Ptr<HtmlDocument>(this));
+}
+
+void HtmlDocument::Select(std::size_t start, std::size_t end) {
+    m_selEnd = std::min(end, m_bodyText.size());
+    m_selStart = std::min(start, m_selEnd);
+    SelectionChanged();
+}
+
+com::Ptr<TextRange> HtmlBody::CreateTextRange() {
+    return com::Make<TextRange>(m_document, 0, m_document->BodyText().size());
+}
+
+bool TextRange::FindText(const std::string& text, std::optional<int32_t> count, std::optional<int32_t> flags) {
+    const std::string& body = m_document->BodyText();
+    if (text.empty()) return false;
+    const std::size_t limit = count && *count > 0 ? std::min(body.size(), m_start + static_cast<std::size_t>(*count))
+                                                  : body.size();
+    const std::string_view region(body.data() + m_start, limit - m_start);
+    const int32_t how = flags.value_or(0);
+    const FoldedText haystack = (how & kFlagMatchCase) ? FoldedText{} : Fold(region);
+    const std::string_view searched = (how & kFlagMatchCase) ? region : std::string_view(haystack.text);
+    const std::string needle = (how & kFlagMatchCase) ? text : com::FoldCase(text);
+    for (std::size_t at = searched.find(needle); at != std::string_view::npos; at = searched.find(needle, at + 1)) {
+        const std::size_t start = m_start + ((how & kFlagMatchCase) ? at : haystack.origin[at]);
+        const std::size_t end = m_start + ((how & kFlagMatchCase) ? at + needle.size() : haystack.origin[at + needle.size()]);
+        if ((how & kFlagWholeWord) && !IsWholeWord(body, start, end)) continue;
+        m_start = start;
+        m_end = end;
+        return true;
+    }
+    return false;
+}
+
+void TextRange::Collapse(std::optional<bool> toStart) {
+    if (toStart.value_or(true)) m_end = m_start;
+    else m_start = m_end;
+}
+
+const com::DispatchTable<HtmlDocument>& HtmlDocument::Members() {
+    static const com::DispatchTable<HtmlDocument> table{
+        com::Get(1, "body", &HtmlDocument::Body),
+        com::Get(2, "title", &HtmlDocument::Title),
+        com::Get(3, "URL", &HtmlDocument::URL),
+    };
+    return table;
+}
+
+const com::DispatchTable<HtmlBody>& HtmlBody::Members() {
+    static const com::DispatchTable<HtmlBody> table{
+        com::Method(1, "createTextRange", &HtmlBody::CreateTextRange),
+        com::Get(2, "innerText", &HtmlBody::InnerText),
+    };
+    return table;
+}
+
+const com::DispatchTable<TextRange>& TextRange::Members() {
+    static const com::DispatchTable<TextRange> table{
+        com::Get(com::DISPID_VALUE, "text", &TextRange::Text),
+        com::Method(1, "findText", &TextRange::FindText),
+        com::Method(2, "select", &TextRange::Select),
+        com::Method(3, "collapse", &TextRange::Collapse),
+    };
+    return table;
+}
+
+}  // namespace controls

@@ -1,0 +1,89 @@
+#pragma once
+// HtmlDocument: a page parsed with libxml2's HTML parser. Its body text is the text of the body's
+// text nodes in document order, whitespace collapsed as a browser shows it and block elements
+// separated by a blank; text ranges and the selection are byte offsets into that text. Late-bound
+// it answers "body" (a page without a body fails with 91), "title" and "URL".
+
+#include "controls/Signal.h"
+
+#include "com/Object.h"
+
+#include <string>
+
+namespace controls {
+
+class HtmlBody;
+class TextRange;
+
+class HtmlDocument final : public com::Object<HtmlDocument> {
+public:
+    // Parses the page; input the parser cannot read at all fails with error 5.
+    HtmlDocument(std::string url, std::string source);
+
+    const std::string& URL() const { return m_url; }
+    const std::string& Title() const { return m_title; }
+    const std::string& Source() const { return m_source; }  // the page as loaded
+    bool HasBody() const { return m_hasBody; }
+    com::Ptr<HtmlBody> Body();
+    const std::string& BodyText() const { return m_bodyText; }
+
+    // The selection, as byte offsets into the body text.
+    void Select(std::size_t start, std::size_t end);
+    void SelectAll() { Select(0, m_bodyText.size()); }
+    std::string SelectedText() const { return m_bodyText.substr(m_selStart, m_selEnd - m_selStart); }
+    std::size_t SelectionStart() const { return m_selStart; }
+    std::size_t SelectionEnd() const { return m_selEnd; }
+
+    Signal<> SelectionChanged;
+
+    static const com::DispatchTable<HtmlDocument>& Members();
+
+private:
+    std::string m_url;
+    std::string m_source;
+    std::string m_title;
+    std::string m_bodyText;
+    bool m_hasBody = false;
+    std::size_t m_selStart = 0;
+    std::size_t m_selEnd = 0;
+};
+
+// HtmlBody: the body element; createTextRange gives a range over its whole text.
+class HtmlBody final : public com::Object<HtmlBody> {
+public:
+    explicit HtmlBody(com::Ptr<HtmlDocument> document) : m_document(std::move(document)) {}
+
+    com::Ptr<TextRange> CreateTextRange();
+    const std::string& InnerText() const { return m_document->BodyText(); }
+
+    static const com::DispatchTable<HtmlBody>& Members();
+
+private:
+    com::Ptr<HtmlDocument> m_document;
+};
+
+// TextRange: a stretch of the body text. findText searches forward from the range's start over
+// count characters (bytes here) and, on a match, shrinks the range to it; flags 0 ignores case, 2
+// asks for whole words, 4 matches case.
+class TextRange final : public com::Object<TextRange> {
+public:
+    TextRange(com::Ptr<HtmlDocument> document, std::size_t start, std::size_t end)
+        : m_document(std::move(document)), m_start(start), m_end(end) {}
+
+    std::string Text() const { return m_document->BodyText().substr(m_start, m_end - m_start); }
+    bool FindText(const std::string& text, std::optional<int32_t> count = std::nullopt,
+                  std::optional<int32_t> flags = std::nullopt);
+    void Select() { m_document->Select(m_start, m_end); }
+    void Collapse(std::optional<bool> toStart = std::nullopt);  // default: to the start
+    std::size_t Start() const { return m_start; }
+    std::size_t End() const { return m_end; }
+
+    static const com::DispatchTable<TextRange>& Members();
+
+private:
+    com::Ptr<HtmlDocument> m_document;
+    std::size_t m_start;
+    std::size_t m_end;
+};
+
+}  // namespace controls

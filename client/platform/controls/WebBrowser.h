@@ -1,0 +1,58 @@
+#pragma once
+// WebBrowser: the headless browser control. Navigate loads file: URLs and the pages registered by
+// the substitutes (RegisterPage); ExecWB carries out print (6), save as (4), copy (12) and select
+// all (17), the prompts going through the user driver. The document's selection is observable:
+// SelectedText, and copy puts it on the clipboard.
+
+#include "controls/Control.h"
+#include "controls/HtmlDocument.h"
+
+namespace controls {
+
+// OLE command identifiers and execution options, numbered as the browser numbers them.
+namespace olecmd {
+inline constexpr int32_t SaveAs = 4;
+inline constexpr int32_t Print = 6;
+inline constexpr int32_t Copy = 12;
+inline constexpr int32_t SelectAll = 17;
+inline constexpr int32_t DoDefault = 0;
+inline constexpr int32_t PromptUser = 1;
+inline constexpr int32_t DontPromptUser = 2;
+inline constexpr int32_t NotSupported = -2147221248;  // 0x80040100
+}  // namespace olecmd
+
+class WebBrowser final : public com::Object<WebBrowser, Control> {
+public:
+    // Pages served by URL in this process (the library is shared), for the substitutes.
+    static void RegisterPage(const std::string& url, std::string html);
+    static void UnregisterPage(const std::string& url);
+
+    // Loads the page; a URL that is neither registered nor a readable file: URL leaves no
+    // document and raises NavigateError (the browser shows its own error page).
+    void Navigate(const std::string& url);
+    const std::string& LocationURL() const { return m_url; }
+    std::string LocationName() const { return m_document ? m_document->Title() : std::string(); }
+    const com::Ptr<HtmlDocument>& Document() const { return m_document; }
+    // Without a document, or for another command, fails with olecmd::NotSupported.
+    void ExecWB(int32_t command, int32_t option, const com::Variant& in = com::Variant::Missing(),
+                const com::Variant& out = com::Variant::Missing());
+    std::string SelectedText() const { return m_document ? m_document->SelectedText() : std::string(); }
+    const std::vector<std::string>& PrintedPages() const { return m_printed; }  // URLs printed
+
+    Signal<std::string /*url*/> DocumentComplete;
+    Signal<std::string /*url*/> NavigateError;
+
+    static const com::DispatchTable<WebBrowser>& Members();
+
+private:
+    HtmlDocument& RequireDocument(int32_t command) const;
+    void Print(int32_t option);
+    void SaveAs(int32_t option);
+    com::Ptr<com::Unknown> DocumentMember() const { return m_document; }
+
+    std::string m_url;
+    com::Ptr<HtmlDocument> m_document;
+    std::vector<std::string> m_printed;
+};
+
+}  // namespace controls
