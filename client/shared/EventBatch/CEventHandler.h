@@ -98,10 +98,8 @@ public:
         OxCliCmn::NotifyShortcutsToNodeChangedList(m_server, m_queues.shortcutTargets, m_mainWindow);
     }
     void FireNodeShortcutModifiedEvents() {
-        ox::StringList& shortcuts = OxCliCmn::Required(m_queues.modifiedShortcuts);
-        const int32_t count = shortcuts.Count();
-        for (int32_t i = 0; i < count; ++i)
-            OxCliCmn::RaiseDbEvnt(m_mainWindow, shortcuts.Item(i), "Shortcuts", std::string(OxCliCmn::DbEventName::Modified));
+        OxCliCmn::RaiseDbEvntList(m_mainWindow, m_queues.modifiedShortcuts, "Shortcuts",
+                                  std::string(OxCliCmn::DbEventName::Modified));
     }
     void FireNodeChangedEvents() { OxCliCmn::NotifyNodeChangedList(m_queues.changedNodes, m_mainWindow); }
 

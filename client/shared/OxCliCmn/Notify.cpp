@@ -6,50 +6,65 @@
 
 #include "interfaces/ClassIds.h"
 
-#include <vector>
+#include <array>
 
 namespace OxCliCmn {
 
 namespace {
-// Sends the events of one notifying call through one DbEvent, made on the first event.
+// Sends the events of one notifying call through one DbEvent, made on the first event. The path
+// is built in a buffer kept for the call.
 class EventSender {
 public:
     explicit EventSender(const com::Ptr<ox::MainWindow>& mainWindow) : m_mainWindow(mainWindow) {}
 
-    void Send(const std::string& path, std::string_view eventName) {
+    // "Database/" + guid + "/": the node itself.
+    void SendNode(std::string_view guid, std::string_view eventName) {
+        m_path.assign(kDatabase).append(guid).append("/");
+        Send(eventName);
+    }
+    // "Database/" + parent + "/Children." + child: the link between a parent and one child.
+    void SendChild(std::string_view parentGuid, std::string_view childGuid, std::string_view eventName) {
+        m_path.assign(kDatabase).append(parentGuid).append("/Children.").append(childGuid);
+        Send(eventName);
+    }
+
+private:
+    static constexpr std::string_view kDatabase = "Database/";
+
+    void Send(std::string_view eventName) {
         if (!m_event) m_event = CreateOutside<ox::DbEvent>(ox::CLSID_DbEvent);
-        m_event->SetPath(path);
+        m_event->SetPath(m_path);
         m_event->SetEventName(std::string(eventName));
         Required(m_mainWindow).DispatchEvent(m_event, 0);
     }
 
-private:
     const com::Ptr<ox::MainWindow>& m_mainWindow;
     com::Ptr<ox::DbEvent> m_event;
+    std::string m_path;
 };
 
-void SimpleDeleted(EventSender& sender, const std::string& guid) { sender.Send(NodePath(guid), DbEventName::Deleted); }
+void SimpleDeleted(EventSender& sender, const std::string& guid) { sender.SendNode(guid, DbEventName::Deleted); }
 
 void ComplexDeleted(EventSender& sender, const std::string& guid, const std::string& parentGuid) {
-    sender.Send(NodePath(guid), DbEventName::Deleted);
-    sender.Send(ChildPath(parentGuid, guid), DbEventName::Deleted);
+    sender.SendNode(guid, DbEventName::Deleted);
+    sender.SendChild(parentGuid, guid, DbEventName::Deleted);
 }
 
 void Created(EventSender& sender, ox::Node& node) {
     const std::string guid = node.Guid();
-    sender.Send(NodePath(guid), DbEventName::Added);
-    sender.Send(ChildPath(node.ParentGuid(), guid), DbEventName::Added);
+    sender.SendNode(guid, DbEventName::Added);
+    sender.SendChild(node.ParentGuid(), guid, DbEventName::Added);
 }
 
 void Moved(EventSender& sender, ox::Node& node, const std::string& oldParentGuid) {
     const std::string guid = node.Guid();
-    sender.Send(ChildPath(oldParentGuid, guid), DbEventName::Deleted);
-    sender.Send(NodePath(guid), DbEventName::Deleted);
-    sender.Send(ChildPath(node.ParentGuid(), guid), DbEventName::Added);
-    sender.Send(NodePath(guid), DbEventName::Added);
+    sender.SendChild(oldParentGuid, guid, DbEventName::Deleted);
+    sender.SendNode(guid, DbEventName::Deleted);
+    sender.SendChild(node.ParentGuid(), guid, DbEventName::Added);
+    sender.SendNode(guid, DbEventName::Added);
 }
 
-void Changed(EventSender& sender, ox::Node& node) { sender.Send(NodePath(node.Guid()), DbEventName::Modified); }
+void Changed(EventSender& sender, ox::Node& node) { sender.SendNode(node.Guid(), DbEventName::Modified); }
 
 void ShortcutsChanged(EventSender& sender, ox::Server& server, ox::Node& node) {
     server.SetQuery("ShortcutsToNode");
@@ -59,6 +74,40 @@ void ShortcutsChanged(EventSender& sender, ox::Server& server, ox::Node& node) {
     for (int32_t i = 0; i < count; ++i) Changed(sender, *Required(server.GetNodeByGuid(shortcuts->Item(i), true)));
 }
 
+// Calls "FireEvent" on one target, late-bound, each call guarded on its own; the member is looked
+// up on the first call.
+class FireEventCaller {
+public:
+    explicit FireEventCaller(const com::Ptr<com::Unknown>& target) : m_target(target) {}
+
+    void Fire(const std::string& guid, const std::string& subPath, const std::string& eventName) {
+        Guard(nullptr, Sites::Common::RaiseDbEvnt, [&] {
+            std::string path = "Database/" + guid;
+            if (!subPath.empty()) path.append("/").append(subPath);
+            m_args[0] = com::Variant(std::move(path));
+            m_args[1] = com::Variant(eventName);
+            Target().Invoke(m_id, com::CallKind::Method, m_args);
+        });
+    }
+
+private:
+    com::Dispatch& Target() {
+        if (!m_dispatch) {
+            Required(m_target);
+            const com::Ptr<com::Dispatch> dispatch = com::Query<com::Dispatch>(m_target);
+            if (!dispatch) throw com::Error::Runtime(com::err::NotSupported);
+            m_id = dispatch->IdOfName("FireEvent");
+            m_dispatch = dispatch;
+        }
+        return *m_dispatch;
+    }
+
+    const com::Ptr<com::Unknown>& m_target;
+    com::Ptr<com::Dispatch> m_dispatch;
+    com::DispId m_id = 0;
+    std::array<com::Variant, 2> m_args;
+};
+
 // Calls each(i) for i from 0 to Count - 1 of the list, the count read once.
 template <class List, class Each>
 void ForEachIndex(const com::Ptr<List>& list, Each each) {
@@ -66,16 +115,6 @@ void ForEachIndex(const com::Ptr<List>& list, Each each) {
     for (int32_t i = 0; i < count; ++i) each(i);
 }
 }  // namespace
-
-std::string NodePath(std::string_view guid) {
-    std::string path("Database/");
-    return path.append(guid).append("/");
-}
-
-std::string ChildPath(std::string_view parentGuid, std::string_view childGuid) {
-    std::string path("Database/");
-    return path.append(parentGuid).append("/Children.").append(childGuid);
-}
 
 void NotifySimpleNodeDeleted(const std::string& guid, const com::Ptr<ox::MainWindow>& mainWindow) {
     EventSender sender(mainWindow);
@@ -145,12 +184,13 @@ void NotifyShortcutsToNodeChangedList(const com::Ptr<ox::Server>& server, const 
 
 void RaiseDbEvnt(const com::Ptr<com::Unknown>& target, const std::string& guid, const std::string& subPath,
                  const std::string& eventName) {
-    Guard(nullptr, Sites::Common::RaiseDbEvnt, [&] {
-        std::string path = "Database/" + guid;
-        if (!subPath.empty()) path.append("/").append(subPath);
-        std::vector<com::Variant> args{com::Variant(std::move(path)), com::Variant(eventName)};
-        com::Invoke(target, "FireEvent", com::CallKind::Method, args);
-    });
+    FireEventCaller(target).Fire(guid, subPath, eventName);
+}
+
+void RaiseDbEvntList(const com::Ptr<com::Unknown>& target, const com::Ptr<ox::StringList>& guids,
+                     const std::string& subPath, const std::string& eventName) {
+    FireEventCaller caller(target);
+    ForEachIndex(guids, [&](int32_t i) { caller.Fire(guids->Item(i), subPath, eventName); });
 }
 
 }  // namespace OxCliCmn

@@ -23,11 +23,6 @@ inline constexpr std::string_view Deleted = "Deleted";
 inline constexpr std::string_view Modified = "Modified";
 }  // namespace DbEventName
 
-// "Database/" + guid + "/": the node itself.
-std::string NodePath(std::string_view guid);
-// "Database/" + parentGuid + "/Children." + childGuid: the link between a parent and one child.
-std::string ChildPath(std::string_view parentGuid, std::string_view childGuid);
-
 void NotifySimpleNodeDeleted(const std::string& guid, const com::Ptr<ox::MainWindow>& mainWindow);
 void NotifyComplexNodeDeleted(const std::string& guid, const std::string& parentGuid,
                               const com::Ptr<ox::MainWindow>& mainWindow);
@@ -56,5 +51,8 @@ void NotifyShortcutsToNodeChangedList(const com::Ptr<ox::Server>& server, const 
 // not empty) and eventName; a failure is reported (no session) and the call returns normally.
 void RaiseDbEvnt(const com::Ptr<com::Unknown>& target, const std::string& guid, const std::string& subPath,
                  const std::string& eventName);
+// RaiseDbEvnt once per GUID of the list, in order; each failure is reported and the next GUID sent.
+void RaiseDbEvntList(const com::Ptr<com::Unknown>& target, const com::Ptr<ox::StringList>& guids,
+                     const std::string& subPath, const std::string& eventName);
 
 }  // namespace OxCliCmn
