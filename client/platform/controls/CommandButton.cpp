@@ -3,7 +3,12 @@
 namespace controls {
 
 void CommandButton::UserClick() {
-    if (Enabled() && Visible()) Click();
+    if (Enabled() && Visible()) DoClick();
+}
+
+void CommandButton::DoClick() {
+    const com::Ptr<CommandButton> keepAlive(this);  // a handler may unload the form holding the button
+    Click();
 }
 
 const com::DispatchTable<CommandButton>& CommandButton::Members() {

@@ -20,7 +20,7 @@ public:
     // The person clicks: raises Click when the button is enabled and visible.
     void UserClick();
     // Raises Click as code does (the classic `Value = True`), whatever the button's state.
-    void DoClick() { Click(); }
+    void DoClick();
 
     Signal<> Click;
 

@@ -60,6 +60,7 @@ void Form::Hide() { SetVisible(false); }
 
 bool Form::Unload(UnloadMode mode) {
     if (!m_loaded) return true;
+    const com::Ptr<Form> keepAlive(this);  // a handler may release the form's last holder
     bool cancel = false;
     QueryUnload(cancel, mode);
     if (cancel) return false;
@@ -79,10 +80,12 @@ com::Ptr<CommandButton> Form::FindButton(bool (CommandButton::*role)() const) co
 }
 
 void Form::UserPressEnter() {
+    const com::Ptr<Form> keepAlive(this);
     if (com::Ptr<CommandButton> button = FindButton(&CommandButton::Default)) button->UserClick();
 }
 
 void Form::UserPressEscape() {
+    const com::Ptr<Form> keepAlive(this);
     if (com::Ptr<CommandButton> button = FindButton(&CommandButton::Cancel)) button->UserClick();
 }
 

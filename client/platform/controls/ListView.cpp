@@ -198,6 +198,8 @@ void ListView::RenumberColumns() {
 }
 
 void ListView::SetView(ListViewStyle view) {
+    if (view < ListViewStyle::Icon || view > ListViewStyle::Report)
+        throw com::Error(380, kSource, "Invalid property value");
     m_view = view;
     Changed();
 }
@@ -294,6 +296,7 @@ void ListView::SelectOnly(ListItem* item) {
 }
 
 void ListView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
+    const com::Ptr<ListView> keepAlive(this);  // handlers may close what holds the list
     MouseDown(button, shift, x, y);
     const com::Ptr<ListItem> item = HitTest(x, y);
     if (!item) return;
@@ -307,6 +310,7 @@ void ListView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
 }
 
 void ListView::UserClick(const com::Ptr<ListItem>& item, int16_t button, int16_t shift) {
+    const com::Ptr<ListView> keepAlive(this);
     const auto [x, y] = PointOf(item);
     UserMouseDown(button, shift, x, y);
     UserMouseUp(button, shift, x, y);
@@ -318,6 +322,7 @@ void ListView::UserClickAt(float x, float y, int16_t button) {
 }
 
 void ListView::UserDblClick(const com::Ptr<ListItem>& item) {
+    const com::Ptr<ListView> keepAlive(this);
     UserClick(item);
     DblClick();
 }

@@ -15,6 +15,7 @@ TextBox::TextBox() : m_font(com::Make<controls::Font>()) {}
 
 void TextBox::SetText(std::string text) {
     if (text == m_text) return;
+    const com::Ptr<TextBox> keepAlive(this);  // a Change handler may close the form holding the box
     m_text = std::move(text);
     Changed();
     Change();

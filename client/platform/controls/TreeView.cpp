@@ -262,6 +262,7 @@ std::pair<float, float> TreeView::PointOf(const com::Ptr<Node>& node) const {
 }
 
 void TreeView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
+    const com::Ptr<TreeView> keepAlive(this);  // handlers may close what holds the tree
     MouseDown(button, shift, x, y);
     if (button != LeftButton) return;
     if (const com::Ptr<Node> node = HitTest(x, y)) {
@@ -271,12 +272,14 @@ void TreeView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
 }
 
 void TreeView::UserClick(const com::Ptr<Node>& node, int16_t button) {
+    const com::Ptr<TreeView> keepAlive(this);
     const auto [x, y] = PointOf(node);
     UserMouseDown(button, 0, x, y);
     UserMouseUp(button, 0, x, y);
 }
 
 void TreeView::UserDblClick(const com::Ptr<Node>& node) {
+    const com::Ptr<TreeView> keepAlive(this);
     UserClick(node);
     DblClick();
     if (node->IsInTree()) UserToggle(node);

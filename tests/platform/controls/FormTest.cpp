@@ -141,3 +141,18 @@ TEST(CommonDialog, chosen_file_gets_the_default_extension_and_cancel_is_reported
     EXPECT_EQ(driver.FileDialogs()[1].kind, FileDialogKind::Save);
     EXPECT_EQ(driver.FileDialogs()[1].fileName, "/opt/editor.exe");
 }
+
+TEST(Form, a_click_handler_may_unload_and_release_the_form_that_holds_the_button) {
+    com::Ptr<Form> form = com::Make<Form>("Viewer");
+    auto close = com::Make<CommandButton>("Close");
+    form->Add(close);
+    close->Click.Connect([&form] {
+        form->Unload();
+        form.Reset();  // the last reference besides the ones the click keeps
+    });
+    form->Show();
+    const com::Ptr<CommandButton> button = close;
+    close.Reset();
+    button->UserClick();
+    EXPECT_FALSE(form);
+}
