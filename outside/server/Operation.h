@@ -10,6 +10,7 @@ namespace outside {
 
 enum class Operation : std::size_t {
     GetNodeByGuid,
+    CompactFetch,  // a GetNodeByGuid while "CompactRepresentation" is "True"
     GetUserNodeByGuid,
     RunQuery,
     SetProperty,
@@ -29,10 +30,12 @@ enum class Operation : std::size_t {
 };
 
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(Operation::Count_)> kOperationNames{
-    "GetNodeByGuid", "GetUserNodeByGuid", "RunQuery",     "SetProperty",   "ClearProperties", "GetErrorInfo",
-    "Children.Count", "Children.ItemGuid", "Refresh",     "NodeRead",      "DetailRead",      "ChildrenRead",
-    "WellKnownGuid", "WorkflowState",     "IsInRecycler", "Write",
+    "GetNodeByGuid",  "GetNodeByGuid.Compact", "GetUserNodeByGuid", "RunQuery",   "SetProperty",
+    "ClearProperties", "GetErrorInfo",         "Children.Count",    "Children.ItemGuid", "Refresh",
+    "NodeRead",       "DetailRead",            "ChildrenRead",      "WellKnownGuid", "WorkflowState",
+    "IsInRecycler",   "Write",
 };
+static_assert(!kOperationNames.back().empty(), "every operation has its name");
 
 constexpr std::string_view NameOf(Operation op) { return kOperationNames[static_cast<std::size_t>(op)]; }
 

@@ -25,6 +25,7 @@ std::shared_ptr<NodeState> ServerObject::SharedState() {
 
 com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
     m_store->Enter(Operation::GetNodeByGuid);
+    if (m_store->Compact()) m_store->Calls().Add(Operation::CompactFetch);
     if (guid == m_store->RootGuid()) return com::Ptr<ox::Node>(static_cast<ox::Node*>(this));
     if (const auto found = m_nodes.find(guid); found != m_nodes.end()) {
         com::Ptr<NodeObject> cached = found->second;

@@ -104,6 +104,7 @@ TEST_F(ServerTest, compact_fetches_read_the_row_only_and_options_are_recorded) {
     EXPECT_EQ(log[0], std::make_pair(std::string("CompactRepresentation"), std::string("True")));
     EXPECT_EQ(log[2].first, "GetAdditionalChildrenOfNode");
     EXPECT_EQ(Calls("ClearProperties"), 1);
+    EXPECT_EQ(Calls("GetNodeByGuid.Compact"), 1) << "fetches of each kind are counted";
 }
 
 TEST_F(ServerTest, type_filter_keeps_children_whose_type_lies_inside_the_mask_in_server_order) {
