@@ -3,6 +3,7 @@
 #include "OxCliCmn/Guard.h"
 #include "OxCliCmn/ReportError.h"
 
+#include "controls/Screen.h"
 #include "controls/ScriptedUserDriver.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,19 @@ TEST_F(ReportError, each_report_shows_its_own_dialog_and_keeps_none) {
     EXPECT_EQ(driver.ErrorDialogs()[0].details, "Error: \t\t\tfirst\r\nSource: \t\t\tm::p");
     EXPECT_EQ(driver.ErrorDialogs()[1].details, "Error: \t\t\tsecond\r\nSource: \t\t\tm::p");
     EXPECT_EQ(com::Unknown::LiveObjects(), before) << "each dialog object is released after its report";
+}
+
+TEST_F(ReportError, the_hourglass_goes_before_the_dialog_shows) {
+    auto& screen = controls::Screen::Instance();
+    screen.SetMousePointer(controls::pointer::Hourglass);
+    std::vector<std::size_t> dialogsAtReset;
+    const auto connection = screen.MousePointerChanged.Connect(
+        [&](int16_t pointer) { dialogsAtReset.push_back(pointer == controls::pointer::Default ? driver.ErrorDialogs().size() : 99); });
+    OxCliCmn::ReportError(nullptr, com::Error(5, "", "slow failure"), "m", "p", "");
+    screen.MousePointerChanged.Disconnect(connection);
+    EXPECT_EQ(screen.MousePointer(), controls::pointer::Default);
+    EXPECT_EQ(dialogsAtReset, std::vector<std::size_t>{0});
+    EXPECT_EQ(driver.ErrorDialogs().size(), 1u);
 }
 
 TEST_F(ReportError, guard_reports_with_the_site_and_returns_the_result_so_far) {

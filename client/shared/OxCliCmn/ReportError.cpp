@@ -2,6 +2,8 @@
 
 #include "interfaces/ClassIds.h"
 
+#include "controls/Screen.h"
+
 #include "com/Registry.h"
 
 #include <span>
@@ -72,6 +74,8 @@ void ReportError(const com::Ptr<ox::Session>& session, const com::Error& error, 
     const std::string clientSource = ClientSource(moduleName, procedureName);
     const com::Ptr<ox::ServerError> record = FindRecord(session, error.Description());
     std::string details = record ? RecordDetails(*record, clientSource) : LocalDetails(error.Description(), clientSource);
+    // An hourglass the failed operation set must not stay on behind the dialog.
+    controls::Screen::Instance().SetMousePointer(controls::pointer::Default);
     ShowErrorDialog(std::move(shown), std::move(details));
 }
 
