@@ -43,8 +43,8 @@ void ListItem::SetText(std::string text) {
     RequireLive();
     if (text == m_text) return;
     m_text = std::move(text);
-    if (m_list->m_sortKey == 0) m_list->MarkOrderStale();
     Changed();
+    if (m_list->m_sortKey == 0) m_list->MarkOrderStale();
 }
 
 std::string ListItem::SubItem(int32_t index) const {
@@ -74,8 +74,8 @@ com::Ptr<ListSubItem> ListItem::AddSubItem(std::optional<int32_t> index, const s
     auto sub = com::Make<ListSubItem>(this, key, text);
     m_subItems.insert(m_subItems.begin() + (at - 1), sub);
     Renumber();
-    if (m_list->m_sortKey > 0) m_list->MarkOrderStale();
     Changed();
+    if (m_list->m_sortKey > 0) m_list->MarkOrderStale();
     return sub;
 }
 
@@ -96,16 +96,16 @@ void ListItem::RemoveSubItem(const com::Variant& indexOrKey) {
     sub->m_item = nullptr;
     std::erase(m_subItems, sub);
     Renumber();
-    if (m_list->m_sortKey > 0) m_list->MarkOrderStale();
     Changed();
+    if (m_list->m_sortKey > 0) m_list->MarkOrderStale();
 }
 
 void ListItem::ClearSubItems() {
     RequireLive();
     for (const com::Ptr<ListSubItem>& sub : m_subItems) sub->m_item = nullptr;
     m_subItems.clear();
-    if (m_list->m_sortKey > 0) m_list->MarkOrderStale();
     Changed();
+    if (m_list->m_sortKey > 0) m_list->MarkOrderStale();
 }
 
 void ListItem::Renumber() {
@@ -200,8 +200,8 @@ int32_t ListItem::Index() const {
 
 void ListSubItem::Changed() {
     if (!m_item || !m_item->m_list) return;
-    if (m_item->m_list->m_sortKey == m_index) m_item->m_list->MarkOrderStale();
     m_item->Changed();
+    if (m_item->m_list->m_sortKey == m_index) m_item->m_list->MarkOrderStale();
 }
 
 void ListSubItem::SetText(std::string text) {

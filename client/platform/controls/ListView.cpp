@@ -50,8 +50,8 @@ com::Ptr<ListItem> ListView::Add(std::optional<int32_t> index, const std::string
         item->m_selected = true;
         m_current = item.Get();
     }
-    MarkOrderStale();
     ItemInserted(item);
+    MarkOrderStale();  // after the insert, so a view hears of the row before the reorder
     return item;
 }
 

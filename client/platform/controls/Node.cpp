@@ -39,8 +39,8 @@ void Node::SetText(std::string text) {
     RequireLive();
     if (text == m_text) return;
     m_text = std::move(text);
-    if (m_parent) m_parent->MarkOrderStale();
     Changed();
+    if (m_parent) m_parent->MarkOrderStale();
 }
 
 const com::Variant& Node::Tag() const {

@@ -73,6 +73,7 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
     m_order.push_back(node);
     Link(node.Get(), parent, before);
     NodeInserted(node);
+    parent->MarkOrderStale();  // after the insert, so a view hears of the row before the reorder
     return node;
 }
 
@@ -85,7 +86,6 @@ void TreeView::Link(Node* node, Node* parent, Node* before) {
     if (before) before->m_previous = node;
     else parent->m_lastChild = node;
     ++parent->m_childCount;
-    parent->MarkOrderStale();
 }
 
 void TreeView::Unlink(Node* node) {

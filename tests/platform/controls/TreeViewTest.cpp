@@ -159,3 +159,24 @@ TEST_F(TreeViewTest, late_bound_nodes_add_and_find_by_key) {
     const com::Ptr<com::Unknown> child = com::GetProperty(nodes, "Item", {"c"}).ToObject();
     EXPECT_EQ(com::GetProperty(com::GetProperty(child, "Parent").ToObject(), "Key").ToString(), "k");
 }
+
+TEST_F(TreeViewTest, views_are_told_of_inserts_removals_changes_reorders_and_resets) {
+    std::vector<std::string> seen;
+    tree->NodeInserted.Connect([&](com::Ptr<Node> node) { seen.push_back("insert " + node->Key()); });
+    tree->NodeRemoving.Connect([&](com::Ptr<Node> node) { seen.push_back("remove " + node->Key()); });
+    tree->NodeChanged.Connect([&](com::Ptr<Node> node) { seen.push_back("change " + node->Key()); });
+    tree->ChildrenReordered.Connect([&](com::Ptr<Node> parent) { seen.push_back("reorder " + parent->Key()); });
+    tree->Reset.Connect([&] { seen.push_back("reset"); });
+    const com::Ptr<Node> parent = Add("p", "P");
+    parent->SetSorted(true);
+    Add("b", "B", "p");
+    Add("a", "A", "p");  // the order goes stale once, however many follow
+    Add("c", "C", "p");
+    tree->Item("c")->SetText("0");
+    parent->ChildNodes();
+    tree->Item("a")->SetText("Z");  // stale again after the read
+    tree->Remove("b");
+    tree->Clear();
+    EXPECT_EQ(seen, (std::vector<std::string>{"insert p", "insert b", "insert a", "reorder p", "insert c", "change c",
+                                              "change a", "reorder p", "remove b", "reset"}));
+}
