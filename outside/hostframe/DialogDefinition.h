@@ -8,6 +8,8 @@
 //
 // Sizes are in twips; at most three buttons, each answer 1, 2 or 3 and used once.
 
+#include "com/Error.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,7 +19,7 @@
 namespace outside {
 
 // Error number of a dialog definition that cannot be read.
-inline constexpr int32_t DialogDefinitionError = -2147221504 + 0x320;
+inline constexpr int32_t DialogDefinitionError = com::err::ObjectErrorBase + 0x320;
 
 struct DialogButton {
     std::string caption;

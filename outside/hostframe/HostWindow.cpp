@@ -24,8 +24,10 @@ int32_t SizeOr(ox::Settings& store, const char* name, int32_t fallback) {
 }
 
 bool Answers(const com::Ptr<com::Unknown>& control, const char* member) {
+    const auto dispatch = com::Query<com::Dispatch>(control);
+    if (!dispatch) return false;
     try {
-        com::Query<com::Dispatch>(control)->IdOfName(member);
+        dispatch->IdOfName(member);
         return true;
     } catch (const com::Error&) {
         return false;
