@@ -3,6 +3,7 @@
 // one Esc presses.
 
 #include "controls/Control.h"
+#include "controls/Font.h"
 
 namespace controls {
 
@@ -16,6 +17,7 @@ public:
     void SetDefault(bool isDefault) { Update(m_default, isDefault); }
     bool Cancel() const { return m_cancel; }
     void SetCancel(bool isCancel) { Update(m_cancel, isCancel); }
+    const com::Ptr<controls::Font>& Font() const { return m_font; }
 
     // The person clicks: raises Click when the button is enabled and visible.
     void UserClick();
@@ -30,6 +32,7 @@ private:
     std::string m_caption;
     bool m_default = false;
     bool m_cancel = false;
+    com::Ptr<controls::Font> m_font = com::Make<controls::Font>();
 };
 
 }  // namespace controls

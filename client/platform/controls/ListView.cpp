@@ -324,7 +324,7 @@ void ListView::UserClickAt(float x, float y, int16_t button) {
 void ListView::UserDblClick(const com::Ptr<ListItem>& item) {
     const com::Ptr<ListView> keepAlive(this);
     UserClick(item);
-    DblClick();
+    UserSecondClick();
 }
 
 void ListView::UserKeyPress(int16_t keyAscii) { KeyPress(keyAscii); }

@@ -89,7 +89,8 @@ public:
     void UserMouseUp(int16_t button, int16_t shift, float x, float y) { MouseUp(button, shift, x, y); }
     // Press and release on the item (shift 2, Ctrl, toggles it in the selection).
     void UserClick(const com::Ptr<ListItem>& item, int16_t button = 1, int16_t shift = 0);
-    void UserDblClick(const com::Ptr<ListItem>& item);
+    void UserDblClick(const com::Ptr<ListItem>& item);  // a click, then the second click
+    void UserSecondClick() { DblClick(); }  // the second click of a double click, as a view sees it
     void UserClickAt(float x, float y, int16_t button = 1);  // press and release anywhere
     void UserColumnClick(const com::Ptr<ColumnHeader>& column) { ColumnClick(column); }
     void UserKeyPress(int16_t keyAscii);

@@ -281,6 +281,11 @@ void TreeView::UserClick(const com::Ptr<Node>& node, int16_t button) {
 void TreeView::UserDblClick(const com::Ptr<Node>& node) {
     const com::Ptr<TreeView> keepAlive(this);
     UserClick(node);
+    UserSecondClick(node);
+}
+
+void TreeView::UserSecondClick(const com::Ptr<Node>& node) {
+    const com::Ptr<TreeView> keepAlive(this);
     DblClick();
     if (node->IsInTree()) UserToggle(node);
 }

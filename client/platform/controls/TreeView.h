@@ -72,7 +72,10 @@ public:
     void UserMouseMove(int16_t button, int16_t shift, float x, float y) { MouseMove(button, shift, x, y); }
     void UserMouseUp(int16_t button, int16_t shift, float x, float y) { MouseUp(button, shift, x, y); }
     void UserClick(const com::Ptr<Node>& node, int16_t button = 1);  // press and release on the node
-    void UserDblClick(const com::Ptr<Node>& node);  // also toggles a node with children
+    void UserDblClick(const com::Ptr<Node>& node);  // a click, then the second click
+    // The second click of a double click, after the first came as a click: DblClick, then
+    // toggles a node with children (a view sees the two clicks apart).
+    void UserSecondClick(const com::Ptr<Node>& node);
     void UserToggle(const com::Ptr<Node>& node);    // the expand button
     void UserFocus();
     void UserLeave();  // the focus moves elsewhere

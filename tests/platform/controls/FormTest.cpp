@@ -1,6 +1,7 @@
 #include "controls/CommandButton.h"
 #include "controls/CommonDialog.h"
 #include "controls/Form.h"
+#include "controls/Menu.h"
 #include "controls/MessageBox.h"
 #include "controls/ScriptedUserDriver.h"
 #include "controls/TextBox.h"
@@ -155,4 +156,16 @@ TEST(Form, a_click_handler_may_unload_and_release_the_form_that_holds_the_button
     close.Reset();
     button->UserClick();
     EXPECT_FALSE(form);
+}
+
+TEST(Menu, an_item_click_passes_its_index_to_the_array_handler) {
+    auto menu = com::Make<Menu>("&File", "mnuFileItem", std::vector<std::string>{"Save &As", "&Print", "&Close"});
+    std::vector<int> clicked;
+    menu->Click.Connect([&](int16_t index) { clicked.push_back(index); });
+    menu->UserClick(1);
+    menu->SetEnabled(false);
+    menu->UserClick(2);
+    ExpectError(com::err::SubscriptOutOfRange, [&] { menu->UserClick(3); });
+    EXPECT_EQ(clicked, (std::vector<int>{1}));
+    EXPECT_EQ(menu->ItemCaption(2), "&Close");
 }
