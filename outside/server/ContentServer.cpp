@@ -28,6 +28,8 @@ std::unique_ptr<ContentServer> ContentServer::OpenInMemory() {
     return std::unique_ptr<ContentServer>(new ContentServer(std::move(store)));
 }
 
+bool ContentServer::HasSite() const { return m_store->Db().Cached("SELECT 1 FROM nodes WHERE parent IS NULL")->Step(); }
+
 void ContentServer::ImportSite(const std::filesystem::path& siteFile) {
     SiteImporter(*m_store).Import(json::Document::Load(siteFile, server_err::BadSite, kSiteSource));
     m_server->DropCache();

@@ -29,6 +29,7 @@ public:
     static std::unique_ptr<ContentServer> OpenInMemory();
     ~ContentServer();
 
+    bool HasSite() const;  // a server holds one site; importing a second one fails
     // A site with any fault imports nothing; the error names the file, the place and the fault.
     void ImportSite(const std::filesystem::path& siteFile);
     void ImportSiteText(std::string_view json, std::string name);

@@ -75,6 +75,8 @@ TEST(SiteImport, a_site_in_a_database_file_is_there_on_reopening) {
         server->ImportSite(test::SamplesDir() / "site.json");
     }
     auto reopened = ContentServer::OpenFile(file);
+    EXPECT_TRUE(reopened->HasSite());
+    EXPECT_EQ(ErrorOf([&] { reopened->ImportSite(test::SamplesDir() / "site.json"); }).Number(), server_err::BadSite);
     EXPECT_EQ(com::Query<ox::Node>(reopened->Server())->Name(), "Quorvane Sample Server");
     std::filesystem::remove(file);
 }
