@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -23,9 +24,13 @@ public:
     explicit RecordingAction(Log log) : m_log(std::move(log)) {}
 
     bool dblClickAnswer = true;
+    std::function<void()> onClick;  // runs inside Click, after it is recorded
     int16_t cancelLabelEdit = 0;  // written to BeforeLabelEdit's cancel
 
-    void Click(const std::string& strKey) override { m_log->Add("Click(" + strKey + ")"); }
+    void Click(const std::string& strKey) override {
+        m_log->Add("Click(" + strKey + ")");
+        if (onClick) onClick();
+    }
     bool DblClick(const std::string& strKey) override {
         m_log->Add("DblClick(" + strKey + ")");
         return dblClickAnswer;

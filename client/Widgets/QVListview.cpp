@@ -1,0 +1,368 @@
+#include "QVListview.h"
+
+#include "HourglassPointer.h"
+#include "ControlNumbers.h"
+#include "WhileBusy.h"
+#include "WidgetGeometry.h"
+#include "WidgetImages.h"
+
+#include "OxCliCmn/Guard.h"
+#include "OxCliCmn/LocaleFont.h"
+#include "controls/SystemColors.h"
+
+#include "com/Collection.h"
+#include "com/Registry.h"
+
+namespace Panelkit {
+
+namespace Sites = OxCliCmn::Sites::QVListview;
+using controls::ListItem;
+
+namespace {
+const com::ClassRegistration registration({"Panelkit.QVListview", QVListview::CLSID, IQVListviewControl::IID,
+                                           kTypeLibrary, true, com::FactoryOf<QVListview>()});
+
+constexpr int32_t kDesignColumns = 4;
+constexpr float kDesignColumnWidth = 1440;
+constexpr int32_t kAscending = 0;
+constexpr int32_t kDescending = 1;
+}  // namespace
+
+// Design layout, twips: the list fills the elastic frame; the empty message sits behind it.
+QVListview::QVListview()
+    : m_frame(com::Make<controls::ElasticFrame>()),
+      m_list(com::Make<controls::ListView>()),
+      m_images(com::Make<controls::ImageList>()),
+      m_emptyLabel(com::Make<controls::TextBox>()),
+      m_columnHeaders(m_list->ColumnHeaders()) {
+    SetName("QVListview");
+    Move(0, 0, 4800, 3600);
+    m_frame->SetName("elcMain");
+    m_frame->Move(0, 0, 4800, 3600);
+    m_list->SetName("lvItemNodes");
+    m_list->Move(0, 0, 4800, 3600);
+    m_list->SetOLEDropMode(kManualDrop);
+    for (int32_t column = 0; column < kDesignColumns; ++column)
+        m_list->AddColumn(std::nullopt, "", "", kDesignColumnWidth);
+    m_frame->Add(m_list);
+    m_emptyLabel->SetName("txtEmptyLabel");
+    m_emptyLabel->Move(480, 360, 1335, 285);
+    m_emptyLabel->SetEnabled(false);
+    m_emptyLabel->SetBorderStyle(kNoBorder);
+    m_emptyLabel->SetText("No items to show");
+    m_emptyLabel->ZOrder(kBack);  // hidden behind the item control until a fill finds nothing
+    AttachImages();
+    OxCliCmn::ApplyLocaleFont(m_list->Font(), 8);
+    ConnectEvents();
+}
+
+void QVListview::ConnectEvents() {
+    controls::ListView& list = *m_list;
+    m_connections.Add(list.ItemClick, [this](com::Ptr<ListItem> item) {
+        Required(m_action, "BindWidgetAction").Click(item->Key());
+    });
+    m_connections.Add(list.DblClick, [this] { OnDblClick(); });
+    m_connections.Add(list.BeforeLabelEdit, [this](bool& cancel) {
+        int16_t binderCancel = cancel ? com::Variant::True : com::Variant::False;
+        Required(m_action, "BindWidgetAction").BeforeLabelEdit(SelectedKey(), binderCancel);
+        cancel = binderCancel != 0;
+    });
+    m_connections.Add(list.AfterLabelEdit, [this](bool& cancel, std::string& newString) {
+        int16_t binderCancel = cancel ? com::Variant::True : com::Variant::False;
+        Required(m_action, "BindWidgetAction").AfterLabelEdit(binderCancel, newString);
+        cancel = binderCancel != 0;
+    });
+    m_connections.Add(list.ColumnClick, [this](com::Ptr<controls::ColumnHeader> column) {
+        SetListviewSortMode(column->Key(), column->Index());
+    });
+    m_connections.Add(list.KeyPress, [this](int16_t& keyAscii) {
+        if (m_keyBinder) m_keyBinder->HandleKeyPress(keyAscii, hWnd());  // the key goes on unchanged
+    });
+    m_connections.Add(list.MouseUp, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); });
+    m_connections.Add(list.MouseMove, [this](int16_t button, int16_t, float x, float y) { OnMouseMove(button, x, y); });
+    m_connections.Add(list.OLEStartDrag, [this](com::Ptr<controls::DataObject> data, int32_t& allowed) {
+        Required(m_dragBinder, "OLEDragDrop").OLEStartDrag(data, allowed);
+        m_dragging = false;
+    });
+    m_connections.Add(list.OLESetData, [this](com::Ptr<controls::DataObject> data, int16_t format) {
+        Required(m_dragBinder, "OLEDragDrop").OLESetData(data, format);
+    });
+    m_connections.Add(list.OLEGiveFeedback, [this](int32_t effect, bool& defaultCursors) {
+        Required(m_dragBinder, "OLEDragDrop").OLEGiveFeedback(effect, defaultCursors);
+    });
+    m_connections.Add(list.OLEDragOver, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+                                               int16_t shift, float x, float y, int16_t state) {
+        Required(m_dragBinder, "OLEDragDrop").OLEDragOver(data, effect, button, shift, KeyAt(x, y), state, m_dragging);
+    });
+    m_connections.Add(list.OLEDragDrop, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+                                               int16_t shift, float x, float y) {
+        Required(m_dragBinder, "OLEDragDrop").OLEDragDrop(data, effect, button, shift, KeyAt(x, y));
+    });
+    m_connections.Add(list.OLECompleteDrag, [this](int32_t effect) {
+        Required(m_dragBinder, "OLEDragDrop").OLECompleteDrag(effect);
+        m_dragging = false;
+    });
+}
+
+std::vector<com::Ptr<controls::Control>> QVListview::Children() const { return {m_frame, m_emptyLabel}; }
+
+// --- IWidget ---------------------------------------------------------------------------------
+
+// A second Init keeps the number hosts know (the object-error base itself) and says what is wrong.
+void QVListview::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServer,
+                      com::Ptr<ox::MainWindow> pMainWindow, bool) {
+    OxCliCmn::Guard(m_session, Sites::Init, [&] {
+        if (m_initialised)
+            throw com::Error(com::err::ObjectErrorBase, std::string(kModule), "ERROR: Init called without UnInit.");
+        m_session = std::move(pSession);
+        m_server = std::move(pServer);
+        m_mainWindow = std::move(pMainWindow);
+        m_dragging = false;
+        AttachImages();
+        const com::Ptr<IListviewDisplay> display = m_display;
+        Required(display, "ListviewDisplay");
+        CopyDisplayImages(display->ListImages(), *m_images);
+        display->SetListviewColumnHeaders(m_columnHeaders);
+        m_lastSortColumn = 0;
+        m_mouseUpOverItem = false;
+        m_initialised = true;
+    });
+}
+
+// UnInit detaches the image lists; attaching them again lets a second Init show icons.
+void QVListview::AttachImages() {
+    m_list->SetIcons(m_images);
+    m_list->SetSmallIcons(m_images);
+    m_list->SetColumnHeaderIcons(m_images);
+}
+
+void QVListview::UnInit() {
+    OxCliCmn::Guard(m_session, Sites::UnInit, [&] {
+        m_persist.Release();
+        m_sort.Reset();
+        m_display.Reset();
+        m_keyBinder.Reset();
+        m_contextMenu.Reset();
+        m_dragBinder.Reset();
+        m_provider.Reset();
+        m_action.Reset();
+        m_list->Clear();
+        m_list->SetIcons(nullptr);
+        m_list->SetSmallIcons(nullptr);
+        m_list->SetColumnHeaderIcons(nullptr);
+        m_images->Clear();
+        m_initialised = false;
+        m_session.Reset();
+        m_server.Reset();
+        m_mainWindow.Reset();
+    });
+}
+
+void QVListview::Add(const std::string& strKey) {
+    AddDescribedItem(strKey);
+    DisplayEmptyMsg(false);
+}
+
+void QVListview::Remove(const std::string& strKey) {
+    m_list->Remove(com::Variant(strKey));
+    DisplayEmptyMsg(m_list->Count() == 0);
+}
+
+void QVListview::Clear() { m_list->Clear(); }
+
+void QVListview::Ghost(const std::string& strKey) { PaintItem(strKey, true, controls::syscolor::GrayText); }
+
+void QVListview::UnGhost(const std::string& strKey) { PaintItem(strKey, false, controls::syscolor::WindowText); }
+
+void QVListview::PaintItem(const std::string& key, bool ghosted, int32_t color) {
+    const com::Ptr<ListItem> item = m_list->Item(com::Variant(key));
+    item->SetGhosted(ghosted);
+    item->SetForeColor(color);
+    for (int32_t i = 1; i <= item->SubItemCount(); ++i) item->SubItemAt(com::Variant(i))->SetForeColor(color);
+}
+
+void QVListview::DropHighLight(const std::string& strKey) {
+    m_list->SetDropHighlight(m_list->Item(com::Variant(strKey)));
+}
+
+void QVListview::RefreshItemDisplay(const std::string& strKey) {
+    DescribeItem(m_list->Item(com::Variant(strKey)));
+}
+
+com::Ptr<com::Collection> QVListview::SelectedItems() {
+    auto selected = com::Make<com::Collection>();
+    for (const com::Ptr<ListItem>& item : m_list->Items())
+        if (item->Selected()) selected->Add(com::Variant(item->Key()), item->Key());
+    return selected;
+}
+
+void QVListview::CreatePersistObject(const std::string& strParentName, const std::string& strName, int32_t nTop,
+                                     int32_t nHeight, int32_t nLeft, int32_t nWidth, com::Ptr<ox::Session> pSession,
+                                     com::Ptr<ox::MainWindow> pMainWindow) {
+    m_persist.Create(strParentName, strName, nTop, nHeight, nLeft, nWidth, std::move(pSession), std::move(pMainWindow));
+}
+
+void QVListview::SetWidgetSizeUsingRegistry(int32_t nTop, int32_t nHeight, int32_t nLeft, int32_t nWidth) {
+    ApplyGeometry(*m_frame, nTop, nHeight, nLeft, nWidth);
+}
+
+void QVListview::GetWidgetSizeFromWidget(int32_t& nTop, int32_t& nHeight, int32_t& nLeft, int32_t& nWidth) {
+    ReadGeometry(*m_frame, nTop, nHeight, nLeft, nWidth);
+}
+
+void QVListview::DisplayEmptyMsg(bool bShowNothingAvailable) {
+    m_emptyLabel->ZOrder(bShowNothingAvailable ? kFront : kBack);
+}
+
+// --- IQVListview -----------------------------------------------------------------------------
+
+void QVListview::SelectAll() {
+    for (const com::Ptr<ListItem>& item : m_list->Items()) item->SetSelected(true);
+}
+void QVListview::ShowShortDetail() { m_list->SetView(controls::ListViewStyle::List); }
+void QVListview::ShowFullDetail() { m_list->SetView(controls::ListViewStyle::Report); }
+int32_t QVListview::Count() { return m_list->Count(); }
+com::Ptr<ListItem> QVListview::ListItems(int32_t i) { return m_list->Item(com::Variant(i)); }
+void QVListview::AddNewIconToImagList(int32_t i, const std::string& strKey, com::Ptr<controls::IPictureDisp> pPicture) {
+    AddImageIgnoringFailure(*m_images, i, strKey, pPicture);
+}
+bool QVListview::Sorted() { return m_list->Sorted(); }
+void QVListview::SetSorted(bool sorted) { m_list->SetSorted(sorted); }
+int32_t QVListview::SortOrder() { return m_list->SortOrder(); }
+void QVListview::SetSortOrder(int32_t order) { m_list->SetSortOrder(static_cast<int16_t>(order)); }
+void QVListview::SetFocus() { m_list->SetFocus(); }
+
+// --- Filling and sorting ---------------------------------------------------------------------
+
+void QVListview::Fill(const std::string& containerKey, bool refresh) {
+    try {
+        WhileBusy(m_mainWindow, [&] { FillItems(containerKey, refresh); });
+    } catch (const com::Error& error) {
+        com::RaiseAgain(error, std::string(kModule));
+    }
+}
+
+// The provider is read once for Count and twice for Item per shown key. The empty message counts
+// every key of the provider, so a container whose keys are all refused shows no message.
+void QVListview::FillItems(const std::string& containerKey, bool refresh) {
+    m_list->Clear();
+    m_containerKey = containerKey;
+    const com::Ptr<IPopulate> provider = m_provider;
+    bool refreshArgument = refresh;
+    Required(provider, "Populate").SetContainerKey(containerKey, refreshArgument);
+    const int32_t count = provider->Count();
+    for (int32_t position = 0; position < count; ++position) {
+        if (!provider->IsValidToUseNode(provider->Item(com::Variant(position)))) continue;
+        AddDescribedItem(provider->Item(com::Variant(position)));
+    }
+    if (const com::Ptr<ListItem> selected = m_list->SelectedItem())
+        Required(m_action, "BindWidgetAction").Click(selected->Key());
+    SortByDefaultColumn();
+    DisplayEmptyMsg(count == 0);
+}
+
+// The order is inverted first, so that the column click's flip keeps the direction the user last
+// chose when the default column is also the last sorted one.
+void QVListview::SortByDefaultColumn() {
+    const std::string defaultKey = Required(m_sort, "ListViewSort").GetDefaultSort();
+    com::Ptr<controls::ColumnHeader> sortColumn;
+    for (const com::Ptr<controls::ColumnHeader>& column : m_list->Columns())
+        if (column->Key() == defaultKey) sortColumn = column;  // the last match wins
+    if (!sortColumn) sortColumn = m_list->Column(com::Variant(1));
+    m_list->SetSortOrder(static_cast<int16_t>(m_list->SortOrder() == kAscending ? kDescending : kAscending));
+    SetListviewSortMode(sortColumn->Key(), sortColumn->Index());
+}
+
+com::Ptr<ListItem> QVListview::AddDescribedItem(const std::string& key) {
+    const com::Ptr<ListItem> item = m_list->Add(std::nullopt, key, "");
+    DescribeItem(item);
+    return item;
+}
+
+void QVListview::DescribeItem(const com::Ptr<ListItem>& item) {
+    const com::Ptr<IListviewDisplay> display = m_display;
+    Required(display, "ListviewDisplay").SetListItemDisplay(item, m_columnHeaders);
+    display->SetListItemIcon(item, m_columnHeaders);
+}
+
+std::string QVListview::SelectedKey() const {
+    const com::Ptr<ListItem> selected = m_list->SelectedItem();
+    return selected ? selected->Key() : std::string();
+}
+
+void QVListview::SetListviewSortMode(const std::string& strColumnKey, int32_t nColumnPosition) {
+    OxCliCmn::Guard(m_session, Sites::SetListviewSortMode, [&] {
+        com::Ptr<com::Collection> order = com::Make<com::Collection>();
+        Required(m_sort, "ListViewSort").DoListViewSort(strColumnKey, order);
+        if (order && order->Count() > 0) RebuildInOrder(*order);
+        else SortByColumn(nColumnPosition);
+    });
+}
+
+// The sort object chose the order: the list shows exactly its keys, and what was selected before
+// stays selected where its key is still shown.
+void QVListview::RebuildInOrder(const com::Collection& order) {
+    const com::Ptr<com::Collection> selected = SelectedItems();
+    m_list->SetSorted(false);
+    m_list->Clear();
+    for (const com::Collection::Entry& entry : order) Add(entry.item.ToString());
+    if (m_list->Count() > 0) ListItems(1)->SetSelected(false);
+    for (const com::Collection::Entry& entry : *selected)
+        if (const com::Ptr<ListItem> item = m_list->Find(*entry.key)) item->SetSelected(true);
+}
+
+void QVListview::SortByColumn(int32_t position) {
+    m_list->SetSorted(true);
+    m_list->SetSortKey(static_cast<int16_t>(position - 1));
+    if (position == m_lastSortColumn) {
+        m_list->SetSortOrder(static_cast<int16_t>(m_list->SortOrder() == kAscending ? kDescending : kAscending));
+    } else {
+        m_list->SetSortOrder(kAscending);
+        m_lastSortColumn = position;
+    }
+    m_list->Refresh();
+}
+
+// --- Events of the list control --------------------------------------------------------------
+
+void QVListview::OnDblClick() {
+    OxCliCmn::Guard(m_session, Sites::lvItemNodes_DblClick, [&] {
+        const HourglassPointer hourglass;
+        if (!m_mouseUpOverItem) return;
+        const std::string key = SelectedKey();
+        if (key.empty()) return;
+        if (!Required(m_action, "BindWidgetAction").DblClick(key)) return;
+        if (Required(m_provider, "Populate").IsContainer(key)) PopulateItems(key);
+    });
+}
+
+void QVListview::OnMouseUp(int16_t button, float x, float y) {
+    OxCliCmn::Guard(m_session, Sites::lvItemNodes_MouseUp, [&] {
+        m_mouseUpOverItem = static_cast<bool>(m_list->HitTest(x, y));
+        if (button != kRightButton) return;
+        const com::Ptr<IBindContextMenu> binder = m_contextMenu;
+        Required(binder, "ContextMenu").SetContextMenuItemsState(m_mouseUpOverItem, hWnd());
+        binder->ShowContextMenu(m_mouseUpOverItem, hWnd());
+    });
+}
+
+void QVListview::OnMouseMove(int16_t button, float x, float y) {
+    if (m_dragging || button != kLeftButton || !m_list->HitTest(x, y)) return;
+    m_dragging = true;
+    m_list->OLEDrag();
+}
+
+std::string QVListview::KeyAt(float x, float y) const {
+    const com::Ptr<ListItem> item = m_list->HitTest(x, y);
+    return item ? item->Key() : m_containerKey;
+}
+
+const com::DispatchTable<QVListview>& QVListview::Members() {
+    static const com::DispatchTable<QVListview> table{
+        com::Get(1, "QVListview", &QVListview::QVListviewFace),
+        com::Method(2, "IQVListview_AddNewIconToImagList", &QVListview::AddNewIconToImagList),
+    };
+    return table;
+}
+
+}  // namespace Panelkit

@@ -1,0 +1,380 @@
+#include "QVTreeview.h"
+
+#include "HourglassPointer.h"
+#include "ControlNumbers.h"
+#include "WhileBusy.h"
+#include "WidgetGeometry.h"
+#include "WidgetImages.h"
+
+#include "OxCliCmn/Guard.h"
+#include "OxCliCmn/LocaleFont.h"
+#include "OxCliCmn/NodeFetch.h"
+#include "OxCliCmn/TreePlaceholders.h"
+#include "controls/SystemColors.h"
+
+#include "com/Collection.h"
+#include "com/Registry.h"
+#include "com/TextFold.h"
+
+namespace Panelkit {
+
+namespace Sites = OxCliCmn::Sites::QVTreeview;
+using controls::Node;
+
+namespace {
+const com::ClassRegistration registration({"Panelkit.QVTreeview", QVTreeview::CLSID, IQVTreeviewControl::IID,
+                                           kTypeLibrary, true, com::FactoryOf<QVTreeview>()});
+
+constexpr int32_t kServerRootType = 1;  // Node.Type of the server root
+constexpr int16_t kChild = static_cast<int16_t>(controls::TreeRelationship::Child);
+constexpr int16_t kNext = static_cast<int16_t>(controls::TreeRelationship::Next);
+
+bool IsSelfOrAncestor(const Node& candidate, com::Ptr<Node> node) {
+    for (; node; node = node->Parent())
+        if (node.Get() == &candidate) return true;
+    return false;
+}
+}  // namespace
+
+// Design layout, twips: the tree fills the elastic frame; the empty message sits behind it.
+QVTreeview::QVTreeview()
+    : m_emptyLabel(com::Make<controls::TextBox>()),
+      m_frame(com::Make<controls::ElasticFrame>()),
+      m_images(com::Make<controls::ImageList>()),
+      m_tree(com::Make<controls::TreeView>()) {
+    SetName("QVTreeview");
+    Move(0, 0, 4800, 3600);
+    m_emptyLabel->SetName("txtEmptyLabel");
+    m_emptyLabel->Move(600, 480, 1335, 285);
+    m_emptyLabel->SetEnabled(false);
+    m_emptyLabel->SetBorderStyle(kNoBorder);
+    m_emptyLabel->SetText("No items to show");
+    m_emptyLabel->ZOrder(kBack);  // hidden behind the item control until a fill finds nothing
+    m_frame->SetName("elcMain");
+    m_frame->Move(0, 0, 4800, 3600);
+    m_tree->SetName("tvContainerNodes");
+    m_tree->Move(0, 0, 4800, 3600);
+    m_tree->SetImageList(m_images);
+    m_tree->SetOLEDropMode(kManualDrop);  // drops reach the drag binder, as on the list
+    m_frame->Add(m_tree);
+    OxCliCmn::ApplyLocaleFont(m_tree->Font(), 8);
+    ConnectEvents();
+}
+
+void QVTreeview::ConnectEvents() {
+    controls::TreeView& tree = *m_tree;
+    m_connections.Add(tree.Expand, [this](com::Ptr<Node> node) { OnExpand(node); });
+    m_connections.Add(tree.MouseDown, [this](int16_t button, int16_t, float x, float y) { OnMouseDown(button, x, y); });
+    m_connections.Add(tree.MouseMove, [this](int16_t button, int16_t, float x, float y) { OnMouseMove(button, x, y); });
+    m_connections.Add(tree.MouseUp, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); });
+    m_connections.Add(tree.NodeClick, [this](com::Ptr<Node> node) { OnNodeClick(node); });
+    m_connections.Add(tree.LostFocus, [this] { m_tree->SetDropHighlight(nullptr); });
+    m_connections.Add(tree.OLEStartDrag, [this](com::Ptr<controls::DataObject> data, int32_t& allowed) {
+        OnStartDrag(data, allowed);
+    });
+    m_connections.Add(tree.OLESetData, [this](com::Ptr<controls::DataObject> data, int16_t format) {
+        Required(m_dragBinder, "OLEDragDrop").OLESetData(data, format);
+    });
+    m_connections.Add(tree.OLEGiveFeedback, [this](int32_t effect, bool& defaultCursors) {
+        Required(m_dragBinder, "OLEDragDrop").OLEGiveFeedback(effect, defaultCursors);
+    });
+    m_connections.Add(tree.OLEDragOver, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+                                               int16_t shift, float x, float y, int16_t state) {
+        Required(m_dragBinder, "OLEDragDrop").OLEDragOver(data, effect, button, shift, KeyAt(x, y), state, m_dragging);
+    });
+    m_connections.Add(tree.OLEDragDrop, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+                                               int16_t shift, float x, float y) {
+        Required(m_dragBinder, "OLEDragDrop").OLEDragDrop(data, effect, button, shift, KeyAt(x, y));
+    });
+    m_connections.Add(tree.OLECompleteDrag, [this](int32_t effect) { OnCompleteDrag(effect); });
+}
+
+std::vector<com::Ptr<controls::Control>> QVTreeview::Children() const { return {m_emptyLabel, m_frame}; }
+
+// --- IWidget ---------------------------------------------------------------------------------
+
+void QVTreeview::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServer,
+                      com::Ptr<ox::MainWindow> pMainWindow, bool) {
+    OxCliCmn::Guard(m_session, Sites::Init, [&] {
+        if (m_initialised) throw InitWithoutUnInit(std::string(kModule));
+        m_session = std::move(pSession);
+        m_server = std::move(pServer);
+        m_mainWindow = std::move(pMainWindow);
+        AttachImages();
+        m_initialised = true;
+    });
+}
+
+// UnInit detached the image list; attaching it again lets a second Init show icons.
+void QVTreeview::AttachImages() {
+    m_tree->SetImageList(m_images);
+    Panelkit::CopyDisplayImages(Required(m_display, "TreeviewDisplay").ListImages(), *m_images);
+}
+
+void QVTreeview::UnInit() {
+    OxCliCmn::Guard(m_session, Sites::UnInit, [&] {
+        m_provider.Reset();
+        m_display.Reset();
+        m_action.Reset();
+        m_contextMenu.Reset();
+        m_keyBinder.Reset();
+        m_dragBinder.Reset();
+        m_persist.Release();
+        m_tree->SetImageList(nullptr);
+        m_images->Clear();
+        m_initialised = false;
+        m_session.Reset();
+        m_server.Reset();
+        m_mainWindow.Reset();
+    });
+}
+
+void QVTreeview::PopulateItems(const std::string& strContainerKey) {
+    try {
+        populateTreeBranch(m_tree->Item(com::Variant(strContainerKey)));
+    } catch (const com::Error& error) {
+        com::RaiseAgain(error, std::string(kModule));
+    }
+}
+
+void QVTreeview::Add(const std::string& strKey) {
+    OxCliCmn::Guard(m_session, Sites::IWidget_Add, [&] {
+        const com::Ptr<Node> node = m_tree->Add(com::Variant::Missing(), std::nullopt, strKey, "");
+        DescribeNode(node);
+        node->SetSorted(false);  // until its first fill sorts it
+        OxCliCmn::AddPlaceholderChild(m_tree, node);
+    });
+}
+
+void QVTreeview::Remove(const std::string& strKey) { m_tree->Remove(com::Variant(strKey)); }
+
+void QVTreeview::Ghost(const std::string& strKey) { SetForeColor(strKey, controls::syscolor::GrayText); }
+
+void QVTreeview::UnGhost(const std::string& strKey) { SetForeColor(strKey, controls::syscolor::WindowText); }
+
+void QVTreeview::SetForeColor(const std::string& key, int32_t color) {
+    m_tree->Item(com::Variant(key))->SetForeColor(color);
+}
+
+void QVTreeview::DropHighLight(const std::string& strKey) { m_tree->SetSelectedItem(m_tree->Item(com::Variant(strKey))); }
+
+void QVTreeview::RefreshItemDisplay(const std::string& strKey) { DescribeNode(m_tree->Item(com::Variant(strKey))); }
+
+com::Ptr<com::Collection> QVTreeview::SelectedItems() {
+    auto selected = com::Make<com::Collection>();
+    for (const com::Ptr<Node>& node : m_tree->AllNodes())
+        if (node->Selected()) selected->Add(com::Variant(node->Key()), node->Key());
+    return selected;
+}
+
+void QVTreeview::CreatePersistObject(const std::string& strParentName, const std::string& strName, int32_t nTop,
+                                     int32_t nHeight, int32_t nLeft, int32_t nWidth, com::Ptr<ox::Session> pSession,
+                                     com::Ptr<ox::MainWindow> pMainWindow) {
+    m_persist.Create(strParentName, strName, nTop, nHeight, nLeft, nWidth, std::move(pSession), std::move(pMainWindow));
+}
+
+void QVTreeview::SetWidgetSizeUsingRegistry(int32_t nTop, int32_t nHeight, int32_t nLeft, int32_t nWidth) {
+    ApplyGeometry(*m_frame, nTop, nHeight, nLeft, nWidth);
+}
+
+void QVTreeview::GetWidgetSizeFromWidget(int32_t& nTop, int32_t& nHeight, int32_t& nLeft, int32_t& nWidth) {
+    ReadGeometry(*m_frame, nTop, nHeight, nLeft, nWidth);
+}
+
+void QVTreeview::DisplayEmptyMsg(bool bShowNothingAvailable) {
+    m_emptyLabel->ZOrder(bShowNothingAvailable ? kFront : kBack);
+}
+
+// --- IQVTreeview -----------------------------------------------------------------------------
+
+void QVTreeview::Expand(const std::string& strNodeGUID) {
+    OxCliCmn::Guard(m_session, Sites::tvContainerNodes_Expand, [&] {
+        const com::Ptr<Node> node = m_tree->Item(com::Variant(strNodeGUID));
+        populateTreeBranch(node);
+        node->SetExpanded(true);
+    });
+}
+
+void QVTreeview::AddChild(const std::string& strParentKey, const std::string& strkeyChildKey) {
+    AddDescribedChild(m_tree->Item(com::Variant(strParentKey)), strkeyChildKey);
+}
+
+void QVTreeview::AddNewIconToImagList(int32_t i, const std::string& strKey, com::Ptr<controls::IPictureDisp> pPicture) {
+    AddImageIgnoringFailure(*m_images, i, strKey, pPicture);
+}
+
+// --- The branch fill -------------------------------------------------------------------------
+
+void QVTreeview::DescribeNode(const com::Ptr<Node>& node) {
+    const com::Ptr<ITreeviewDisplay> display = m_display;
+    Required(display, "TreeviewDisplay").SetTreeNodeName(node);
+    display->SetTreeNodeIcon(node);
+}
+
+com::Ptr<Node> QVTreeview::AddDescribedChild(const com::Ptr<Node>& parent, const std::string& key) {
+    const com::Ptr<Node> node = m_tree->Add(com::Variant(parent), kChild, key, "");
+    DescribeNode(node);
+    node->SetSorted(true);
+    const com::Ptr<IPopulate> provider = m_provider;
+    if (Required(provider, "Populate").IsParentNode(key)) OxCliCmn::AddPlaceholderChild(m_tree, node);
+    return node;
+}
+
+void QVTreeview::populateTreeBranch(com::Ptr<Node> pTvNodeToExpand) {
+    try {
+        Required(pTvNodeToExpand, "the tree node");
+        WhileBusy(m_mainWindow, [&] {
+            if (!OxCliCmn::IsBranchFilled(pTvNodeToExpand)) FillBranch(pTvNodeToExpand);
+            pTvNodeToExpand->SetSorted(true);
+        });
+    } catch (const com::Error& error) {
+        com::RaiseAgain(error, std::string(kModule));
+    }
+}
+
+// A provider may add children itself (AddChild) while it answers Count.
+void QVTreeview::FillBranch(const com::Ptr<Node>& node) {
+    m_tree->Remove(com::Variant(node->Child()));  // the placeholder
+    const com::Ptr<IPopulate> provider = m_provider;
+    bool refresh = false;
+    Required(provider, "Populate").SetContainerKey(node->Key(), refresh);
+    const int32_t count = provider->Count();
+    for (int32_t position = 0; position < count; ++position) {
+        const std::string key = provider->Item(com::Variant(position));
+        if (!provider->IsValidToUseNode(key)) continue;
+        if (MakeRoomFor(key, node)) AddDescribedChild(node, key);
+    }
+}
+
+// Keys stay unique: a key shown elsewhere moves into the branch being filled. The branch itself
+// or one of its ancestors cannot move below itself; such a key is skipped.
+bool QVTreeview::MakeRoomFor(const std::string& key, const com::Ptr<Node>& branch) {
+    const com::Ptr<Node> existing = m_tree->Find(key);
+    if (!existing) return true;
+    if (IsSelfOrAncestor(*existing, branch)) return false;
+    m_tree->Remove(com::Variant(existing));
+    return true;
+}
+
+// --- Refresh ---------------------------------------------------------------------------------
+
+// An object the server cannot give is taken as gone from the server.
+com::Ptr<ox::Node> QVTreeview::TryServerNode(const std::string& key) {
+    std::string errorText;
+    Required(m_server, "the server (Init)");
+    return OxCliCmn::TryGetNodeByGuid(m_server, key, true, errorText);
+}
+
+void QVTreeview::Refresh() {
+    if (m_pressedKey.empty()) return;
+    const com::Ptr<ox::Node> serverNode = TryServerNode(m_pressedKey);
+    if (serverNode && serverNode->Type() == kServerRootType) return;
+    const std::string current = RefreshTreeBranch(m_tree->Item(com::Variant(m_pressedKey)));
+    m_pressedKey = current;
+    if (!current.empty()) Required(m_action, "BindWidgetAction").Click(current);
+}
+
+std::string QVTreeview::RefreshTreeBranch(const com::Ptr<Node>& node) {
+    std::string current = node->Key();
+    OxCliCmn::Guard({}, Sites::RefreshTreeBranch, [&] { WhileBusy(m_mainWindow, [&] { current = RebuildBranch(node); }); });
+    return current;
+}
+
+// Rebuilds the node in place from the server's current object: same position, tag and expanded
+// state, the server's name, its children read afresh.
+std::string QVTreeview::RebuildBranch(const com::Ptr<Node>& node) {
+    const com::Ptr<Node> parent = node->Parent();
+    const com::Variant tag = node->Tag();
+    const std::string key = node->Key();
+    const bool expanded = node->Expanded();
+    const com::Ptr<ox::Node> serverNode = TryServerNode(key);
+    if (!serverNode) {
+        m_tree->Remove(com::Variant(node));
+        if (!parent) return {};
+        m_tree->SetSelectedItem(parent);
+        m_tree->SetDropHighlight(parent);
+        return parent->Key();
+    }
+    serverNode->Status()->Refresh(true);
+    if (parent && !com::EqualsNoCase(parent->Key(), serverNode->ParentGuid())) {
+        m_tree->Remove(com::Variant(node));  // moved elsewhere on the server
+        return key;
+    }
+    const com::Ptr<Node> rebuilt = m_tree->Add(com::Variant(node), kNext, "", serverNode->Name());
+    m_tree->Remove(com::Variant(node));
+    rebuilt->SetKey(serverNode->Guid());
+    rebuilt->SetTag(tag);
+    DescribeNode(rebuilt);
+    rebuilt->SetSorted(true);
+    OxCliCmn::AddPlaceholderChild(m_tree, rebuilt);
+    populateTreeBranch(rebuilt);
+    rebuilt->SetSelected(true);
+    rebuilt->SetExpanded(expanded);
+    m_tree->Refresh();
+    return key;
+}
+
+// --- Events of the tree control --------------------------------------------------------------
+
+void QVTreeview::OnExpand(const com::Ptr<Node>& node) {
+    OxCliCmn::Guard(m_session, Sites::tvContainerNodes_Expand, [&] { populateTreeBranch(node); });
+}
+
+// Any button: a right press selects too, so the context menu acts on the node under the pointer.
+void QVTreeview::OnMouseDown(int16_t, float x, float y) {
+    m_pressedKey.clear();
+    const com::Ptr<Node> node = m_tree->HitTest(x, y);
+    if (!node) return;
+    m_pressedKey = node->Key();
+    m_tree->SetSelectedItem(node);
+}
+
+void QVTreeview::OnMouseMove(int16_t button, float x, float y) {
+    if (m_dragging || button != kLeftButton || !m_tree->HitTest(x, y)) return;
+    m_dragging = true;
+    m_tree->OLEDrag();
+}
+
+void QVTreeview::OnMouseUp(int16_t button, float x, float y) {
+    if (button != kRightButton) return;
+    const bool forItem = static_cast<bool>(m_tree->HitTest(x, y));
+    OxCliCmn::Guard(m_session, Sites::tvContainerNodes_MouseUp, [&] {
+        const com::Ptr<IBindContextMenu> binder = m_contextMenu;
+        Required(binder, "ContextMenu").SetContextMenuItemsState(forItem, hWnd());
+        binder->ShowContextMenu(forItem, hWnd());
+    });
+}
+
+void QVTreeview::OnNodeClick(const com::Ptr<Node>& node) {
+    const HourglassPointer hourglass;
+    Required(m_provider, "Populate").SetNodeSelectedKey(node->Key());
+    Required(m_action, "BindWidgetAction").Click(node->Key());
+}
+
+// The host learns which node is dragged before it fills the drag data.
+void QVTreeview::OnStartDrag(com::Ptr<controls::DataObject> data, int32_t& allowedEffects) {
+    if (!m_pressedKey.empty()) Required(m_action, "BindWidgetAction").Click(m_pressedKey);
+    Required(m_dragBinder, "OLEDragDrop").OLEStartDrag(data, allowedEffects);
+    m_dragging = false;
+}
+
+void QVTreeview::OnCompleteDrag(int32_t effect) {
+    Required(m_dragBinder, "OLEDragDrop").OLECompleteDrag(effect);
+    m_dragging = false;
+}
+
+std::string QVTreeview::KeyAt(float x, float y) const {
+    const com::Ptr<Node> node = m_tree->HitTest(x, y);
+    return node ? node->Key() : std::string();
+}
+
+const com::DispatchTable<QVTreeview>& QVTreeview::Members() {
+    static const com::DispatchTable<QVTreeview> table{
+        com::Get(1, "QVTreeview", &QVTreeview::QVTreeviewFace),
+        com::Method(2, "IQVTreeview_AddNewIconToImagList", &QVTreeview::AddNewIconToImagList),
+        com::Method(3, "populateTreeBranch", &QVTreeview::populateTreeBranch),
+    };
+    return table;
+}
+
+}  // namespace Panelkit

@@ -1,0 +1,446 @@
+// QVTreeview: the branch fill and its call order, keys moving, busy state, failures, the mouse,
+// drags, the branch refresh, set-up and release.
+#include "TreeFixture.h"
+
+#include "WidgetErrors.h"
+#include "contracts/abstract/IQVUIPersist.h"
+
+#include "OxCliCmn/TreePlaceholders.h"
+#include "controls/Screen.h"
+#include "controls/SystemColors.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+using namespace widgets_test;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+class Treeview : public TreeFixture {};
+
+TEST_F(Treeview, a_fill_asks_the_provider_and_the_display_object_in_the_fixed_order) {
+    tree->Add("ROOT");
+    provider->children["ROOT"] = {"B", "A"};
+    provider->parents = {"B"};
+    log->Clear();
+    tree->PopulateItems("ROOT");
+    EXPECT_THAT(log->Take(),
+                ElementsAre("ShowBusy(True)", "SetContainerKey(ROOT, False)", "Count", "Item(0)",
+                            "IsValidToUseNode(B)", "SetTreeNodeName(B)", "SetTreeNodeIcon(B)", "IsParentNode(B)",
+                            "Item(1)", "IsValidToUseNode(A)", "SetTreeNodeName(A)", "SetTreeNodeIcon(A)",
+                            "IsParentNode(A)", "ShowBusy(False)"));
+    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("A", "B")) << "children are shown in text order";
+    EXPECT_TRUE(HasPlaceholder("B"));
+    EXPECT_EQ(NodeOf("A")->Children(), 0) << "a child that is no parent gets no expand button";
+    EXPECT_TRUE(NodeOf("A")->Sorted());
+}
+
+TEST_F(Treeview, a_top_level_node_is_named_and_unfilled_without_asking_the_provider) {
+    tree->Add("ROOT");
+    EXPECT_THAT(log->Take(), ElementsAre("SetTreeNodeName(ROOT)", "SetTreeNodeIcon(ROOT)"));
+    EXPECT_TRUE(HasPlaceholder("ROOT"));
+    EXPECT_FALSE(NodeOf("ROOT")->Sorted());
+    EXPECT_EQ(NodeOf("ROOT")->Image().ToString(), "folder");
+}
+
+TEST_F(Treeview, zero_children_leave_a_filled_branch_without_expand_button) {
+    FillTop("ROOT", {});
+    EXPECT_EQ(NodeOf("ROOT")->Children(), 0);
+    EXPECT_TRUE(OxCliCmn::IsBranchFilled(NodeOf("ROOT")));
+}
+
+TEST_F(Treeview, expanding_a_filled_branch_reads_nothing) {
+    FillTop("ROOT", {"A"});
+    NodeOf("ROOT")->SetExpanded(false);
+    log->Clear();
+    Control().UserToggle(NodeOf("ROOT"));
+    tree->Expand("ROOT");
+    for (const std::string& call : log->Take())
+        EXPECT_TRUE(call.starts_with("ShowBusy")) << call << " after the branch was filled";
+    EXPECT_EQ(window->busyDepth, 0);
+}
+
+TEST_F(Treeview, a_key_met_again_moves_into_the_branch_being_filled_with_its_branch_gone) {
+    provider->parents = {"X"};
+    FillTop("OLD", {"X"});
+    provider->children["X"] = {"Y"};
+    tree->Expand("X");
+    ASSERT_TRUE(Control().Find("Y"));
+    FillTop("NEW", {"X", "Z", "X"});
+    EXPECT_TRUE(ChildKeys("OLD").empty());
+    EXPECT_THAT(ChildKeys("NEW"), ElementsAre("X", "Z")) << "a key returned twice ends up once";
+    EXPECT_FALSE(Control().Find("Y")) << "the moved key's old branch went with it";
+    EXPECT_TRUE(HasPlaceholder("X")) << "the moved node is unfilled again";
+}
+
+TEST_F(Treeview, the_branch_itself_or_an_ancestor_returned_as_a_child_is_skipped) {
+    provider->parents = {"A"};
+    FillTop("ROOT", {"A"});
+    provider->children["A"] = {"ROOT", "A", "B"};
+    tree->Expand("A");
+    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("A"));
+    EXPECT_THAT(ChildKeys("A"), ElementsAre("B"));
+    EXPECT_TRUE(ShownErrors().empty());
+}
+
+TEST_F(Treeview, a_key_refused_by_the_provider_gets_no_node_and_no_display_calls) {
+    tree->Add("ROOT");
+    provider->children["ROOT"] = {"GOOD", "BAD"};
+    provider->invalid = {"BAD"};
+    log->Clear();
+    tree->PopulateItems("ROOT");
+    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("GOOD"));
+    for (const std::string& call : log->Take())
+        EXPECT_TRUE(call == "Item(1)" || call == "IsValidToUseNode(BAD)" || call.find("BAD") == std::string::npos)
+            << call;
+}
+
+TEST_F(Treeview, a_provider_may_add_children_while_it_answers_count) {
+    tree->Add("PKG");
+    provider->parents = {"G1"};
+    provider->onCount = [this](const std::string& container) {
+        tree->AddChild(container, "G2");
+        tree->AddChild(container, "G1");
+    };
+    tree->PopulateItems("PKG");
+    EXPECT_THAT(ChildKeys("PKG"), ElementsAre("G1", "G2"));
+    EXPECT_TRUE(HasPlaceholder("G1"));
+    EXPECT_EQ(NodeOf("G2")->Children(), 0);
+    EXPECT_TRUE(NodeOf("G1")->Sorted());
+}
+
+TEST_F(Treeview, a_failing_fill_ends_the_busy_state_and_passes_the_error_on_as_the_tree_s) {
+    tree->Add("ROOT");
+    provider->children["ROOT"] = {"A", "B", "C"};
+    provider->failOn = "Item(1)";
+    try {
+        tree->PopulateItems("ROOT");
+        FAIL() << "the failure was swallowed";
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), RecordingProvider::kFailure);
+        EXPECT_EQ(error.Source(), "QVTreeview");
+        EXPECT_EQ(error.Description(), "the provider failed at Item(1)");
+    }
+    EXPECT_EQ(window->busyDepth, 0);
+    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("A")) << "nodes added before the failure stay";
+    EXPECT_TRUE(ShownErrors().empty());
+}
+
+TEST_F(Treeview, populating_a_key_not_in_the_tree_fails_towards_the_caller) {
+    try {
+        tree->PopulateItems("NOWHERE");
+        FAIL();
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), com::err::ElementNotFound);
+        EXPECT_EQ(error.Source(), "QVTreeview");
+    }
+}
+
+TEST_F(Treeview, failures_of_expanding_are_reported_and_the_busy_state_ends) {
+    tree->Add("ROOT");
+    provider->children["ROOT"] = {"A"};
+    provider->failOn = "Count";
+    tree->Expand("ROOT");
+    Control().UserToggle(NodeOf("ROOT"));  // the control's expand event, the placeholder being gone
+    tree->Expand("NOWHERE");
+    EXPECT_THAT(ShownSources(),
+                ElementsAre("QVTreeview::tvContainerNodes_Expand()", "QVTreeview::tvContainerNodes_Expand()"));
+    EXPECT_EQ(ShownErrors().front().Error(), "the provider failed at Count");
+    EXPECT_EQ(window->busyDepth, 0);
+}
+
+TEST_F(Treeview, a_second_init_is_refused_with_a_report_and_changes_nothing) {
+    Log otherLog = std::make_shared<CallLog>();
+    auto otherWindow = com::Make<FakeMainWindow>(otherLog);
+    display->images->Add(std::nullopt, "extra", controls::Picture::Stock("Extra"));
+    tree->Init(session, server, otherWindow, false);
+    ASSERT_EQ(ShownErrors().size(), 1u);
+    EXPECT_EQ(ShownErrors()[0].Source(), "QVTreeview::Init()");
+    EXPECT_EQ(ShownErrors()[0].Error(), "ERROR: Init called without UnInit.");
+    EXPECT_EQ(tree->imgIcons()->Count(), 2) << "the images were not read again";
+    FillTop("ROOT", {});
+    EXPECT_THAT(log->Take(), ::testing::Contains("ShowBusy(True)")) << "the first main window stays";
+    EXPECT_TRUE(otherLog->Calls().empty());
+}
+
+TEST_F(Treeview, adding_a_key_already_in_the_tree_is_reported_and_adds_nothing) {
+    tree->Add("ROOT");
+    tree->Add("ROOT");
+    EXPECT_THAT(ShownSources(), ElementsAre("QVTreeview::QVTreeview::IWidget_Add()"));
+    EXPECT_EQ(Control().Count(), 2) << "the first node and its placeholder";
+}
+
+TEST_F(Treeview, a_right_release_asks_the_context_menu_binder_with_the_cookie) {
+    FillTop("ROOT", {});
+    const auto [x, y] = PointOf("ROOT");
+    const std::string cookie = std::to_string(tree->Cookie());
+    log->Clear();
+    Control().UserMouseUp(2, 0, x, y);
+    Control().UserMouseUp(2, 0, kEmptyX, kEmptyY);
+    Control().UserMouseUp(1, 0, x, y);
+    EXPECT_THAT(log->Take(), ElementsAre("SetContextMenuItemsState(True, " + cookie + ")",
+                                         "ShowContextMenu(True, " + cookie + ")",
+                                         "SetContextMenuItemsState(False, " + cookie + ")",
+                                         "ShowContextMenu(False, " + cookie + ")"));
+    EXPECT_NE(tree->Cookie(), com::Make<Panelkit::QVTreeview>()->Cookie()) << "each widget has its own cookie";
+}
+
+TEST_F(Treeview, a_press_selects_the_node_under_the_pointer_with_any_button) {
+    FillTop("A", {});
+    FillTop("B", {});
+    const auto [x, y] = PointOf("B");
+    Control().UserMouseDown(2, 0, x, y);
+    EXPECT_EQ(Control().SelectedItem()->Key(), "B");
+}
+
+TEST_F(Treeview, a_node_click_tells_the_provider_then_the_binder_under_the_hourglass) {
+    FillTop("ROOT", {});
+    std::vector<int32_t> pointers;
+    action->onClick = [&] { pointers.push_back(controls::Screen::Instance().MousePointer()); };
+    log->Clear();
+    Control().UserClick(NodeOf("ROOT"));
+    EXPECT_THAT(log->Take(), ElementsAre("NodeSelectedKey=ROOT", "Click(ROOT)"));
+    EXPECT_THAT(pointers, ElementsAre(controls::pointer::Hourglass));
+    EXPECT_EQ(controls::Screen::Instance().MousePointer(), controls::pointer::Default);
+}
+
+TEST_F(Treeview, a_left_move_over_a_node_starts_one_drag_reporting_the_pressed_node_first) {
+    FillTop("A", {});
+    FillTop("B", {});
+    const auto [ax, ay] = PointOf("A");
+    const auto [bx, by] = PointOf("B");
+    Control().UserMouseDown(1, 0, ax, ay);
+    log->Clear();
+    Control().UserMouseMove(1, 0, ax, ay);
+    EXPECT_THAT(log->Take(), ElementsAre("Click(A)", "OLEStartDrag"));
+    Control().UserDragOver(bx, by);
+    Control().UserDragOver(kEmptyX, kEmptyY);
+    Control().UserDragDrop(bx, by);
+    EXPECT_THAT(log->Take(), ElementsAre("OLEDragOver(B, False)", "OLEGiveFeedback", "OLEDragOver(, False)",
+                                         "OLEGiveFeedback", "OLEDragDrop(B)", "OLECompleteDrag(1)"));
+}
+
+TEST_F(Treeview, moves_with_other_buttons_or_over_empty_space_start_no_drag) {
+    FillTop("A", {});
+    const auto [x, y] = PointOf("A");
+    Control().UserMouseDown(1, 0, x, y);
+    log->Clear();
+    Control().UserMouseMove(3, 0, x, y);  // left and right together
+    Control().UserMouseMove(2, 0, x, y);
+    Control().UserMouseMove(1, 0, kEmptyX, kEmptyY);
+    EXPECT_TRUE(log->Take().empty());
+    EXPECT_FALSE(controls::OleDrag::DragInProgress());
+}
+
+TEST_F(Treeview, a_press_on_empty_space_clears_the_pressed_key) {
+    FillTop("A", {});
+    server->objects["A"] = {"A", "", 4};
+    const auto [x, y] = PointOf("A");
+    Control().UserMouseDown(1, 0, x, y);
+    Control().UserMouseDown(1, 0, kEmptyX, kEmptyY);
+    log->Clear();
+    tree->Refresh();
+    EXPECT_TRUE(log->Take().empty()) << "Refresh works on nothing";
+    Control().OLEDrag();
+    EXPECT_THAT(log->Take(), ElementsAre("OLEStartDrag")) << "a drag start reports no click";
+    controls::OleDrag::UserCancelDrag();
+}
+
+TEST_F(Treeview, focus_lost_clears_the_drop_highlight) {
+    FillTop("A", {});
+    Control().SetDropHighlight(NodeOf("A"));
+    Control().UserLeave();
+    EXPECT_FALSE(Control().DropHighlight());
+}
+
+// --- The branch refresh --------------------------------------------------------------------
+
+class TreeviewRefresh : public TreeFixture {
+protected:
+    // ROOT (the server root) > CHAN > {ITEM1, ITEM2}; CHAN expanded, tagged, between two siblings.
+    void SetUp() override {
+        TreeFixture::SetUp();
+        server->objects = {{"ROOT", {"Server", "", 1}},
+                           {"CHAN", {"Channel", "ROOT", 4}},
+                           {"ITEM1", {"Item 1", "CHAN", 4}},
+                           {"ITEM2", {"Item 2", "CHAN", 4}}};
+        display->names = {{"AAA", "Alpha"}, {"CHAN", "Channel"}, {"ZZZ", "Zulu"}};
+        provider->parents = {"CHAN"};
+        FillTop("ROOT", {"AAA", "CHAN", "ZZZ"});
+        provider->children["CHAN"] = {"ITEM1"};
+        tree->Expand("CHAN");
+        NodeOf("CHAN")->SetTag(com::Variant("my tag"));
+        Press("CHAN");
+        log->Clear();
+    }
+    void Press(const std::string& key) {
+        const auto [x, y] = PointOf(key);
+        Control().UserMouseDown(2, 0, x, y);
+    }
+};
+
+TEST_F(TreeviewRefresh, a_renamed_object_keeps_position_tag_and_expansion_and_reads_its_children_afresh) {
+    server->objects["CHAN"].name = "Renamed";
+    display->names["CHAN"] = "Channel";  // the display object keeps the sibling order
+    provider->children["CHAN"] = {"ITEM1", "ITEM2"};
+    tree->Refresh();
+    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("AAA", "CHAN", "ZZZ"));
+    EXPECT_EQ(NodeOf("CHAN")->Tag().ToString(), "my tag");
+    EXPECT_TRUE(NodeOf("CHAN")->Expanded());
+    EXPECT_TRUE(NodeOf("CHAN")->Selected());
+    EXPECT_THAT(ChildKeys("CHAN"), ElementsAre("ITEM1", "ITEM2"));
+    const std::vector<std::string> calls = log->Take();
+    EXPECT_THAT(std::vector<std::string>(calls.begin(), calls.begin() + 5),
+                ElementsAre("GetNodeByGuid(CHAN, True)", "ShowBusy(True)", "GetNodeByGuid(CHAN, True)",
+                            "Refresh(CHAN, True)", "SetTreeNodeName(CHAN)"));
+    EXPECT_EQ(calls.back(), "Click(CHAN)");
+    EXPECT_EQ(window->busyDepth, 0);
+}
+
+TEST_F(TreeviewRefresh, an_object_moved_elsewhere_on_the_server_loses_its_node) {
+    server->objects["CHAN"].parentGuid = "SOMEWHERE";
+    tree->Refresh();
+    EXPECT_FALSE(Control().Find("CHAN"));
+    EXPECT_FALSE(Control().Find("ITEM1"));
+    EXPECT_EQ(log->Calls().back(), "Click(CHAN)");
+    EXPECT_EQ(window->busyDepth, 0);
+}
+
+TEST_F(TreeviewRefresh, the_parent_key_is_compared_without_regard_to_case) {
+    server->objects["CHAN"].parentGuid = "root";
+    tree->Refresh();
+    EXPECT_TRUE(Control().Find("CHAN"));
+}
+
+TEST_F(TreeviewRefresh, an_object_gone_from_the_server_loses_its_node_and_its_parent_becomes_current) {
+    server->objects.erase("CHAN");
+    tree->Refresh();
+    EXPECT_FALSE(Control().Find("CHAN"));
+    EXPECT_EQ(Control().SelectedItem()->Key(), "ROOT");
+    EXPECT_EQ(Control().DropHighlight()->Key(), "ROOT");
+    EXPECT_EQ(log->Calls().back(), "Click(ROOT)");
+    EXPECT_TRUE(ShownErrors().empty());
+    log->Clear();
+    tree->Refresh();  // now on the parent, which is the server root
+    EXPECT_THAT(log->Take(), ElementsAre("GetNodeByGuid(ROOT, True)"));
+}
+
+TEST_F(TreeviewRefresh, refreshing_the_server_root_does_nothing) {
+    Press("ROOT");
+    log->Clear();
+    tree->Refresh();
+    EXPECT_THAT(log->Take(), ElementsAre("GetNodeByGuid(ROOT, True)"));
+}
+
+TEST_F(TreeviewRefresh, a_failing_rebuild_is_reported_without_a_session_and_ends_the_busy_state) {
+    provider->failOn = "Count";
+    tree->Refresh();
+    EXPECT_THAT(ShownSources(), ElementsAre("QVTreeview::RefreshTreeBranch()"));
+    EXPECT_EQ(window->busyDepth, 0);
+    EXPECT_EQ(log->Calls().back(), "Click(CHAN)");
+}
+
+// --- Set-up, members and release -----------------------------------------------------------
+
+TEST_F(Treeview, uninit_releases_everything_and_a_second_cycle_shows_icons_again) {
+    FillTop("ROOT", {});
+    tree->UnInit();
+    EXPECT_FALSE(Control().ImageList());
+    EXPECT_EQ(tree->imgIcons()->Count(), 0);
+    EXPECT_FALSE(tree->Populate());
+    EXPECT_FALSE(tree->BindWidgetAction());
+    EXPECT_EQ(Control().Count(), 1) << "the nodes stay";
+    tree->SetTreeviewDisplay(display);
+    tree->SetPopulate(provider);
+    tree->Init(session, server, window, false);
+    tree->Add("AGAIN");
+    EXPECT_EQ(NodeOf("AGAIN")->Image().ToString(), "folder");
+    EXPECT_TRUE(Control().PictureOf(NodeOf("AGAIN")->Image()));
+    EXPECT_TRUE(ShownErrors().empty());
+}
+
+TEST_F(Treeview, every_object_is_released_after_uninit_and_release) {
+    const int64_t before = com::Unknown::LiveObjects();
+    {
+        Log ownLog = std::make_shared<CallLog>();
+        auto own = com::Make<Panelkit::QVTreeview>();
+        auto ownProvider = com::Make<RecordingProvider>(ownLog);
+        ownProvider->children["R"] = {"A", "B"};
+        own->SetTreeviewDisplay(com::Make<RecordingTreeDisplay>(ownLog));
+        own->SetPopulate(ownProvider);
+        own->SetBindWidgetAction(com::Make<RecordingAction>(ownLog));
+        own->SetContextMenu(com::Make<RecordingContextMenu>(ownLog));
+        own->SetOLEDragDrop(com::Make<RecordingDragDrop>(ownLog));
+        own->SetKeyBinding(com::Make<RecordingKeyPress>(ownLog));
+        own->Init(com::Make<FakeSession>(), com::Make<FakeServer>(ownLog), com::Make<FakeMainWindow>(ownLog), false);
+        own->CreatePersistObject("frm", "tv", 1, 2, 3, 4, com::Make<FakeSession>(), com::Make<FakeMainWindow>(ownLog));
+        own->Add("R");
+        own->Expand("R");
+        own->UnInit();
+    }
+    EXPECT_EQ(com::Unknown::LiveObjects(), before);
+}
+
+TEST_F(Treeview, selected_items_lists_the_selected_keys_and_is_empty_otherwise) {
+    EXPECT_EQ(tree->SelectedItems()->Count(), 0);
+    FillTop("A", {});
+    FillTop("B", {});
+    NodeOf("B")->SetSelected(true);
+    const auto selected = tree->SelectedItems();
+    ASSERT_EQ(selected->Count(), 1);
+    EXPECT_EQ(selected->Item(com::Variant("B")).ToString(), "B");
+}
+
+TEST_F(Treeview, remove_ghost_and_unghost_act_on_the_node_with_that_key) {
+    provider->parents = {"A"};
+    FillTop("ROOT", {"A"});
+    tree->Ghost("A");
+    EXPECT_EQ(NodeOf("A")->ForeColor(), controls::syscolor::GrayText);
+    tree->UnGhost("A");
+    EXPECT_EQ(NodeOf("A")->ForeColor(), controls::syscolor::WindowText);
+    tree->Remove("A");
+    EXPECT_FALSE(Control().Find("A"));
+    EXPECT_THROW(tree->Remove("A"), com::Error);
+}
+
+TEST_F(Treeview, drop_highlight_selects_and_refresh_item_display_asks_again) {
+    FillTop("A", {});
+    tree->DropHighLight("A");
+    EXPECT_EQ(Control().SelectedItem()->Key(), "A");
+    log->Clear();
+    tree->RefreshItemDisplay("A");
+    EXPECT_THAT(log->Take(), ElementsAre("SetTreeNodeName(A)", "SetTreeNodeIcon(A)"));
+}
+
+TEST_F(Treeview, the_geometry_store_is_made_on_first_read_or_named_by_parent_and_widget) {
+    auto first = tree->Persist();
+    ASSERT_TRUE(first);
+    EXPECT_THROW(first->ReadRegistryData(), com::Error) << "never initialised";
+    tree->CreatePersistObject("frmMain", "tvLeft", 1, 2, 3, 4, session, window);
+    EXPECT_TRUE(tree->Persist().SameObject(first)) << "the store held is initialised, not replaced";
+    first->SaveRegistryData();
+    EXPECT_EQ(window->settings->values["frmMaintvLeft"].ToString(), "1,2,3,4");
+    EXPECT_THROW(tree->SetPersist(com::Make<Panelkit::abstract::IQVUIPersist>()), com::Error);
+}
+
+TEST_F(Treeview, geometry_moves_the_frame_and_reads_back_whole_twips) {
+    tree->SetWidgetSizeUsingRegistry(120, 3000, 240, 4500);
+    int32_t top = 0, height = 0, left = 0, width = 0;
+    tree->GetWidgetSizeFromWidget(top, height, left, width);
+    EXPECT_EQ(std::vector<int32_t>({top, height, left, width}), std::vector<int32_t>({120, 3000, 240, 4500}));
+    tree->elcMain()->SetTop(10.5f);
+    tree->elcMain()->SetHeight(11.5f);
+    tree->GetWidgetSizeFromWidget(top, height, left, width);
+    EXPECT_EQ(top, 10) << "a half goes to the even neighbour";
+    EXPECT_EQ(height, 12);
+}
+
+TEST_F(Treeview, add_new_icon_ignores_a_duplicate_key) {
+    tree->AddNewIconToImagList(0, "new", controls::Picture::Stock("New"));
+    tree->AddNewIconToImagList(0, "new", controls::Picture::Stock("Other"));
+    tree->AddNewIconToImagList(99, "far", controls::Picture::Stock("Far"));
+    EXPECT_EQ(tree->imgIcons()->Count(), 3);
+    EXPECT_EQ(tree->imgIcons()->Item(com::Variant(3))->Key(), "new");
+}
+
+}  // namespace
