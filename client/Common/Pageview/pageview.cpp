@@ -1,0 +1,54 @@
+// pageview [--caption TEXT] [--help-file NAME] URL: shows the report at URL in a viewer window of
+// its own, as a host would through Pageview.CWebHosting, and ends when the window is closed and
+// nothing references the viewer's objects. Without a windowing front end it prints what it shows
+// and reads the person's actions from standard input (see ConsoleFrontEnd and ConsoleUserDriver).
+
+#include "CommandLine.h"
+#include "ConsoleFrontEnd.h"
+#include "ConsoleUserDriver.h"
+
+#include "com/Dispatch.h"
+#include "com/Registry.h"
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+namespace {
+// A path to an existing file becomes its file: address, the way a person gives a saved report.
+std::string ReportAddress(const std::string& text) {
+    std::error_code ec;
+    if (text.find(':') != std::string::npos || !std::filesystem::is_regular_file(text, ec)) return text;
+    return "file://" + std::filesystem::absolute(text).lexically_normal().string();
+}
+
+// The viewer is driven as any host drives it: created by ProgID, called late-bound, released
+// once shown; the open window keeps what it needs.
+void ShowReport(const Pageview::CommandLine& line) {
+    const com::Ptr<com::Unknown> viewer = com::Registry::Instance().CreateObject("Pageview.CWebHosting");
+    com::CallMethod(viewer, "Init",
+                    {com::Variant(), com::Variant(), com::Variant(), com::Variant(line.helpFileName),
+                     com::Variant(ReportAddress(line.url)), com::Variant(int32_t{0})});
+    if (line.caption) com::LetProperty(viewer, "CaptionString", com::Variant(*line.caption));
+    com::CallMethod(viewer, "ShowURL");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Pageview::CommandLine line;
+    try {
+        line = Pageview::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const com::Error& error) {
+        std::cerr << "pageview: " << error.Description() << "\n" << Pageview::CommandLine::Usage;
+        return 2;
+    }
+    Pageview::ConsoleUserDriver driver(std::cin, std::cout);
+    const controls::ScopedUserDriver installed(driver);
+    try {
+        ShowReport(line);
+        return Pageview::ConsoleFrontEnd(driver, std::cout).Run();
+    } catch (const com::Error& error) {
+        std::cerr << "pageview: " << error.Description() << "\n";
+        return 1;
+    }
+}
