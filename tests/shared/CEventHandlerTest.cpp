@@ -153,6 +153,19 @@ TEST_F(CEventHandler, a_failing_shortcut_event_is_reported_and_the_next_is_sent)
     EXPECT_NE(driver.ErrorDialogs()[0].details.find("OxCliCmn::RaiseDbEvnt"), std::string::npos);
 }
 
+TEST_F(CEventHandler, clearing_from_inside_an_event_leaves_the_walk_in_progress_whole) {
+    Init();
+    handler->AddSimpleNodeDeletedEvent("{A}");
+    handler->AddSimpleNodeDeletedEvent("{B}");
+    handler->AddNodeChangedEvent(NodeOf(guid::Home));
+    window->Frame().Subscribe([this](const DeliveredEvent& event) {
+        if (event.path == "Database/{A}/") handler->ClearAllEvents();
+    });
+    handler->FireAllEvents();
+    EXPECT_EQ(Log(), (Events{Dispatched("Database/{A}/", "Deleted"), Dispatched("Database/{B}/", "Deleted")}))
+        << "the deletions started go out; the changes were cleared before their turn";
+}
+
 TEST_F(CEventHandler, late_bound_members_work_by_name) {
     com::Ptr<com::Unknown> object = handler;
     com::CallMethod(object, "Init", {com::Variant(site->Server()), com::Variant(site->Session()), com::Variant(window)});

@@ -2,6 +2,7 @@
 
 #include "OxCliCmn/NodeIcons.h"
 #include "OxCliCmn/NodeQueries.h"
+#include "OxCliCmn/TreePlaceholders.h"
 #include "OxCliCmn/UserKind.h"
 
 #include "controls/ControlErrors.h"
@@ -209,4 +210,18 @@ TEST_F(NodeIcons, user_kind_follows_the_account_path_marker_in_any_case) {
     for (const auto& [user, kind] : cases)
         EXPECT_EQ(OxCliCmn::UserKindText(site->Server()->GetUserNodeByGuid(user)), kind) << user;
     EXPECT_EQ(OxCliCmn::UserKindText(nullptr), "<Unknown>");
+}
+
+TEST_F(NodeIcons, image_and_tree_failures_other_than_the_expected_key_errors_are_reported) {
+    controls::ScriptedUserDriver driver;
+    controls::ScopedUserDriver installed(driver);
+    const auto picture = controls::Picture::Stock("x");
+    OxCliCmn::addImageToImageList("Folder", picture, tree);  // the key is there already: kept, no dialog
+    EXPECT_TRUE(driver.ErrorDialogs().empty());
+
+    OxCliCmn::addImageToImageList("image/png", picture, com::Make<controls::TreeView>());  // no image list
+    EXPECT_FALSE(OxCliCmn::isInTree(nullptr, guid::Home));
+    ASSERT_EQ(driver.ErrorDialogs().size(), 2u);
+    EXPECT_EQ(driver.ErrorDialogs()[0].details, "Error: \t\t\tObject required\r\nSource: \t\t\tOxCliCmn::addImageToImageList");
+    EXPECT_EQ(driver.ErrorDialogs()[1].details, "Error: \t\t\tObject required\r\nSource: \t\t\tOxCliCmn::isInTree");
 }

@@ -83,25 +83,27 @@ public:
         FireShortcutsToNodeChangedEvents();
         FireNodeShortcutModifiedEvents();
     }
-    void FireNodeCreatedEvents() { OxCliCmn::NotifyNodeCreatedList(m_queues.createdNodes, m_mainWindow); }
+    // Each walks the queue it started with, with the main window it started with, even if the
+    // host clears or uninitialises the handler from inside an event.
+    void FireNodeCreatedEvents() { OxCliCmn::NotifyNodeCreatedList(Held(m_queues.createdNodes), Held(m_mainWindow)); }
     void FireNodeMovedEvents() {
-        OxCliCmn::NotifyNodeMovedList(m_queues.movedNodes, m_queues.oldParents, m_mainWindow);
+        OxCliCmn::NotifyNodeMovedList(Held(m_queues.movedNodes), Held(m_queues.oldParents), Held(m_mainWindow));
     }
     void FireSimpleNodeDeletedEvents() {
-        OxCliCmn::NotifySimpleNodeDeletedList(m_queues.simpleDeletions, m_mainWindow);
+        OxCliCmn::NotifySimpleNodeDeletedList(Held(m_queues.simpleDeletions), Held(m_mainWindow));
     }
     void FireComplexNodeDeletedEvents() {
-        OxCliCmn::NotifyComplexNodeDeletedList(m_queues.complexDeletions, m_queues.complexDeletionParents,
-                                               m_mainWindow);
+        OxCliCmn::NotifyComplexNodeDeletedList(Held(m_queues.complexDeletions), Held(m_queues.complexDeletionParents),
+                                               Held(m_mainWindow));
     }
     void FireShortcutsToNodeChangedEvents() {
-        OxCliCmn::NotifyShortcutsToNodeChangedList(m_server, m_queues.shortcutTargets, m_mainWindow);
+        OxCliCmn::NotifyShortcutsToNodeChangedList(Held(m_server), Held(m_queues.shortcutTargets), Held(m_mainWindow));
     }
     void FireNodeShortcutModifiedEvents() {
-        OxCliCmn::RaiseDbEvntList(m_mainWindow, m_queues.modifiedShortcuts, "Shortcuts",
+        OxCliCmn::RaiseDbEvntList(Held(m_mainWindow), Held(m_queues.modifiedShortcuts), "Shortcuts",
                                   std::string(OxCliCmn::DbEventName::Modified));
     }
-    void FireNodeChangedEvents() { OxCliCmn::NotifyNodeChangedList(m_queues.changedNodes, m_mainWindow); }
+    void FireNodeChangedEvents() { OxCliCmn::NotifyNodeChangedList(Held(m_queues.changedNodes), Held(m_mainWindow)); }
 
     // Discards every queued change unsent; the object is initialised afterwards, with the objects
     // it had (none when it was never initialised).
@@ -149,6 +151,11 @@ private:
         com::Ptr<ox::StringList> complexDeletionParents;  // entry i belongs to complex deletion i
         com::Ptr<ox::NodeList> createdNodes;
     };
+
+    template <class T>
+    static com::Ptr<T> Held(const com::Ptr<T>& object) {
+        return object;
+    }
 
     // Made in this order, each node list initialised as soon as it exists; a failure leaves the
     // object as it was.
