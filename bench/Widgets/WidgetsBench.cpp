@@ -39,6 +39,12 @@ std::vector<Child> MakeChildren(int64_t count) {
 // What the host's display object knows: the name of each key.
 using Names = std::unordered_map<std::string, std::string>;
 
+// The name of a key the table lacks (the top-level node) is the key itself.
+const std::string& NameOf(const Names& names, const std::string& key) {
+    const auto found = names.find(key);
+    return found == names.end() ? key : found->second;
+}
+
 Names NamesOf(const std::vector<Child>& children) {
     Names names;
     for (const Child& child : children) names.emplace(child.key, child.text);
@@ -73,7 +79,7 @@ private:
 class TrivialTreeDisplay final : public com::Object<TrivialTreeDisplay, Panelkit::ITreeviewDisplay> {
 public:
     explicit TrivialTreeDisplay(const Names& names) : m_names(names) {}
-    void SetTreeNodeName(com::Ptr<controls::Node> pNode) override { pNode->SetText(m_names.at(pNode->Key())); }
+    void SetTreeNodeName(com::Ptr<controls::Node> pNode) override { pNode->SetText(NameOf(m_names, pNode->Key())); }
     void SetTreeNodeIcon(com::Ptr<controls::Node>) override {}
     com::Ptr<controls::ListImages> ListImages() override { return m_images->ListImages(); }
 
@@ -90,7 +96,7 @@ public:
         headers->Add(std::nullopt, "Name", "Name", std::nullopt);
     }
     void SetListItemDisplay(com::Ptr<controls::ListItem> item, com::Ptr<controls::ColumnHeaders>) override {
-        item->SetText(m_names.at(item->Key()));
+        item->SetText(NameOf(m_names, item->Key()));
     }
     void SetListItemIcon(com::Ptr<controls::ListItem>, com::Ptr<controls::ColumnHeaders>) override {}
     com::Ptr<controls::ListImages> ListImages() override { return m_images->ListImages(); }
@@ -194,7 +200,10 @@ int main(int argc, char** argv) {
                                     {"TreeBranchFill/10000", "TreeRawInsert/10000", 2.0},
                                     {"TreeBranchFill/100000", "TreeRawInsert/100000", 2.0},
                                     // Ten times the children in at most 15 times the time: linear.
+                                    // The control's own insert is printed beside it: the fill
+                                    // adds a constant cost per node to what the control grows by.
                                     {"TreeBranchFill/100000", "TreeBranchFill/10000", 15.0},
+                                    {"TreeRawInsert/100000", "TreeRawInsert/10000", 15.0},
                                     {"ListFillAndSort/100000", "StableSortTexts/100000", 3.0},
                                 });
 }
