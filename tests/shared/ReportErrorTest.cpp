@@ -89,6 +89,7 @@ TEST_F(ReportError, a_message_of_its_own_replaces_the_default) {
 }
 
 TEST_F(ReportError, each_report_shows_its_own_dialog_and_keeps_none) {
+    controls::Screen::Instance();  // the process's screen lives on; it is no dialog
     const int64_t before = com::Unknown::LiveObjects();
     OxCliCmn::ReportError(nullptr, com::Error(5, "", "first"), "m", "p", "");
     OxCliCmn::ReportError(nullptr, com::Error(5, "", "second"), "m", "p", "");
