@@ -14,9 +14,6 @@ namespace {
 using controls::Form;
 using Pageview::CPageview;
 
-com::Ptr<controls::TextBox> SearchBox(const Form& form) { return ControlOf<controls::TextBox>(form, "txtSearchData"); }
-void Click(const Form& form, const std::string& button) { ControlOf<controls::CommandButton>(form, button)->UserClick(); }
-
 struct Selection {
     std::string text;
     std::size_t start;

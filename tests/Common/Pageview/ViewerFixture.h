@@ -4,8 +4,10 @@
 
 #include "Doubles.h"
 
+#include "controls/CommandButton.h"
 #include "controls/Form.h"
 #include "controls/ScriptedUserDriver.h"
+#include "controls/TextBox.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,14 @@ com::Ptr<controls::Control> FindControl(const std::vector<com::Ptr<controls::Con
 template <class T>
 com::Ptr<T> ControlOf(const controls::Form& form, const std::string& name) {
     return com::Query<T>(FindControl(form.Children(), name));
+}
+
+// What the person does in the Find dialog.
+inline com::Ptr<controls::TextBox> SearchBox(const controls::Form& form) {
+    return ControlOf<controls::TextBox>(form, "txtSearchData");
+}
+inline void Click(const controls::Form& form, const std::string& button) {
+    ControlOf<controls::CommandButton>(form, button)->UserClick();
 }
 
 }  // namespace pageview_test
