@@ -1,7 +1,7 @@
 #include "QVListview.h"
 
-#include "HourglassPointer.h"
 #include "ControlNumbers.h"
+#include "HourglassPointer.h"
 #include "WhileBusy.h"
 #include "WidgetGeometry.h"
 #include "WidgetImages.h"

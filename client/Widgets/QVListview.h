@@ -95,10 +95,6 @@ public:
     // The default interface.
     com::Ptr<IQVListview> QVListviewFace() { return com::Ptr<IQVListview>(this); }
 
-    // Sorts by the column with that key and 1-based position: in the sort object's order when it
-    // gives one, else by the list itself. Reports its own failures.
-    void SetListviewSortMode(const std::string& strColumnKey, int32_t nColumnPosition);
-
     // Child controls.
     const com::Ptr<controls::ListView>& lvItemNodes() const { return m_list; }
     const com::Ptr<controls::ImageList>& imgIcons() const { return m_images; }
@@ -118,6 +114,9 @@ private:
     com::Ptr<controls::ListItem> AddDescribedItem(const std::string& key);  // no empty-message update
     void DescribeItem(const com::Ptr<controls::ListItem>& item);
     void SortByDefaultColumn();
+    // Sorts by the column with that key and 1-based position: in the sort object's order when it
+    // gives one, else by the list itself. Reports its own failures.
+    void SetListviewSortMode(const std::string& strColumnKey, int32_t nColumnPosition);
     void RebuildInOrder(const com::Collection& order);
     void SortByColumn(int32_t position);
     void PaintItem(const std::string& key, bool ghosted, int32_t color);

@@ -90,9 +90,10 @@ TEST_F(Treeview, a_key_refused_by_the_provider_gets_no_node_and_no_display_calls
     log->Clear();
     tree->PopulateItems("ROOT");
     EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("GOOD"));
+    std::vector<std::string> aboutBad;
     for (const std::string& call : log->Take())
-        EXPECT_TRUE(call == "Item(1)" || call == "IsValidToUseNode(BAD)" || call.find("BAD") == std::string::npos)
-            << call;
+        if (call.find("BAD") != std::string::npos) aboutBad.push_back(call);
+    EXPECT_THAT(aboutBad, ElementsAre("IsValidToUseNode(BAD)"));
 }
 
 TEST_F(Treeview, a_provider_may_add_children_while_it_answers_count) {
