@@ -2,7 +2,8 @@
 // CPopulateImportPackage: the provider that shows an object package in a tree. The file node
 // "{QOPFILEGUID}" holds the groups present in the package; opening a group makes the provider add
 // the group's entries to the tree itself (IQVTreeview.AddChild, from inside Count); below an entry
-// its child entries are listed by GUID.
+// its child entries are listed by GUID. The provider holds the tree it fills while the tree holds
+// the provider: the tree's UnInit, which releases its provider, ends that.
 
 #include "ProviderValues.h"
 

@@ -35,6 +35,10 @@ const std::string kEditorsDefaultEntry = "{BEADE791-3F0A-57D0-9289-B6E4410B32FD}
 class PackageTreeTest : public ServerFixture {
 protected:
     void SetUp() override { OpenSampleSite(); }
+    // The tree holds the provider and the provider the tree, until the host uninitialises it.
+    void TearDown() override {
+        if (m_tree) m_tree->UnInit();
+    }
 
     // A tree showing the package's file node, as the host sets it up.
     void OpenPackage(const std::string& file) {
