@@ -11,7 +11,7 @@ std::size_t LastCharacterLength(std::string_view text) {
 }
 }  // namespace
 
-TextBox::TextBox() : m_font(com::Make<controls::Font>()) {}
+TextBox::TextBox(std::string text) : m_text(std::move(text)), m_font(com::Make<controls::Font>()) {}
 
 void TextBox::SetText(std::string text) {
     if (text == m_text) return;

@@ -10,7 +10,7 @@ namespace controls {
 
 class TextBox final : public com::Object<TextBox, Control> {
 public:
-    TextBox();
+    explicit TextBox(std::string text = {});
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
