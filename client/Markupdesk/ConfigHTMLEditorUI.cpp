@@ -1,0 +1,45 @@
+#include "Markupdesk/ConfigHTMLEditorUI.h"
+
+#include "Markupdesk/Library.h"
+
+#include "com/Registry.h"
+
+namespace Markupdesk {
+
+namespace {
+const com::ClassRegistration registration({"Markupdesk.ConfigHTMLEditorUI", ConfigHTMLEditorUI::CLSID,
+                                           IConfigHTMLEditorUI::IID, kTypeLibrary, true,
+                                           com::FactoryOf<ConfigHTMLEditorUI>()});
+}  // namespace
+
+ConfigHTMLEditorUI::ConfigHTMLEditorUI()
+    : m_elcForm(com::Make<controls::ElasticFrame>()), m_lblInfo(com::Make<controls::Label>("Config HTML Editor UI")) {
+    m_elcForm->SetName("elcForm");
+    m_elcForm->Move(0, 0, 4800, 3600);
+    m_lblInfo->SetName("lblInfo");
+    m_elcForm->Add(m_lblInfo);
+}
+
+const com::DispatchTable<ConfigHTMLEditorUI>& ConfigHTMLEditorUI::Members() {
+    static const com::DispatchTable<ConfigHTMLEditorUI> table{
+        com::Method(1, "ConfigureHTMLEditor", &ConfigHTMLEditorUI::ConfigureHTMLEditor),
+    };
+    return table;
+}
+
+ConfigHTMLEditor& ConfigHTMLEditorUI::Dialog() {
+    if (!m_dialog) m_dialog = com::Make<ConfigHTMLEditor>();
+    return *m_dialog;
+}
+
+void ConfigHTMLEditorUI::ConfigureHTMLEditor(const std::string& strCurrentEditor,
+                                             const std::string& strCurrentEditorName, std::string& strNewEditor,
+                                             std::string& strNewEditorName) {
+    ConfigHTMLEditor& dialog = Dialog();
+    dialog.Init(strCurrentEditor, strCurrentEditorName);
+    dialog.Form()->ShowModal();
+    strNewEditor = dialog.NewEditor();
+    strNewEditorName = dialog.NewEditorName();
+}
+
+}  // namespace Markupdesk
