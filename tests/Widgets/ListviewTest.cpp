@@ -300,6 +300,7 @@ TEST_F(Listview, a_second_init_is_refused_with_one_report_and_changes_nothing) {
     list->Init(session, server, com::Make<FakeMainWindow>(log), false);
     ASSERT_EQ(ShownErrors().size(), 1u);
     EXPECT_EQ(ShownErrors()[0].Source(), "QVListview::Init()");
+    EXPECT_EQ(ShownErrors()[0].Error(), "ERROR: Init called without UnInit.") << "the report says what went wrong";
     EXPECT_TRUE(log->Take().empty()) << "neither the images nor the columns were asked for again";
 }
 

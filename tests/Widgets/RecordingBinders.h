@@ -11,6 +11,8 @@
 
 #include "controls/DataObject.h"
 
+#include "com/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,11 +27,13 @@ public:
 
     bool dblClickAnswer = true;
     std::function<void()> onClick;  // runs inside Click, after it is recorded
+    bool failClick = false;          // Click raises after it is recorded
     int16_t cancelLabelEdit = 0;  // written to BeforeLabelEdit's cancel
 
     void Click(const std::string& strKey) override {
         m_log->Add("Click(" + strKey + ")");
         if (onClick) onClick();
+        if (failClick) throw com::Error(5005, "RecordingAction", "the action binder failed");
     }
     bool DblClick(const std::string& strKey) override {
         m_log->Add("DblClick(" + strKey + ")");

@@ -110,6 +110,24 @@ TEST_F(Treeview, a_provider_may_add_children_while_it_answers_count) {
     EXPECT_TRUE(NodeOf("G1")->Sorted());
 }
 
+TEST_F(Treeview, add_child_below_a_missing_parent_or_with_a_taken_key_fails_towards_the_caller) {
+    FillTop("ROOT", {"A"});
+    try {
+        tree->AddChild("NOWHERE", "B");
+        FAIL();
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), com::err::ElementNotFound);
+    }
+    try {
+        tree->AddChild("ROOT", "A");
+        FAIL();
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), com::err::KeyNotUnique);
+    }
+    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("A"));
+    EXPECT_TRUE(ShownErrors().empty());
+}
+
 TEST_F(Treeview, a_failing_fill_ends_the_busy_state_and_passes_the_error_on_as_the_tree_s) {
     tree->Add("ROOT");
     provider->children["ROOT"] = {"A", "B", "C"};
@@ -202,6 +220,13 @@ TEST_F(Treeview, a_node_click_tells_the_provider_then_the_binder_under_the_hourg
     Control().UserClick(NodeOf("ROOT"));
     EXPECT_THAT(log->Take(), ElementsAre("NodeSelectedKey=ROOT", "Click(ROOT)"));
     EXPECT_THAT(pointers, ElementsAre(controls::pointer::Hourglass));
+    EXPECT_EQ(controls::Screen::Instance().MousePointer(), controls::pointer::Default);
+}
+
+TEST_F(Treeview, a_failing_node_click_still_puts_the_default_pointer_back) {
+    FillTop("ROOT", {});
+    action->failClick = true;
+    EXPECT_THROW(Control().UserClick(NodeOf("ROOT")), com::Error);
     EXPECT_EQ(controls::Screen::Instance().MousePointer(), controls::pointer::Default);
 }
 
