@@ -1,0 +1,32 @@
+#pragma once
+// The handlers a view connected to its model's signals, disconnected when the view goes, so a
+// model that outlives its view never calls into a dead one.
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace qtfront {
+
+class Connections {
+public:
+    Connections() = default;
+    Connections(const Connections&) = delete;
+    Connections& operator=(const Connections&) = delete;
+    ~Connections() { DisconnectAll(); }
+
+    template <class Signal, class Handler>
+    void Add(Signal& signal, Handler handler) {
+        const auto id = signal.Connect(std::move(handler));
+        m_disconnect.push_back([&signal, id] { signal.Disconnect(id); });
+    }
+    void DisconnectAll() {
+        for (const auto& disconnect : m_disconnect) disconnect();
+        m_disconnect.clear();
+    }
+
+private:
+    std::vector<std::function<void()>> m_disconnect;
+};
+
+}  // namespace qtfront
