@@ -4,6 +4,8 @@
 #include "CPageview.h"
 #include "ProgramFolder.h"
 
+#include "controls/WebBrowser.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +57,16 @@ TEST_F(Commands, browser_commands_after_UnInit_do_nothing_and_show_nothing) {
     EXPECT_EQ(session->RefCount(), 1u);
     for (const BrowserCommand& command : kBrowserCommands) EXPECT_NO_THROW(((*commands).*command.member)());
     EXPECT_TRUE(browser->calls.empty());
+    EXPECT_TRUE(driver.Order().empty());
+}
+
+TEST_F(ViewerTest, printing_a_page_that_cannot_be_printed_does_nothing_and_shows_no_error) {
+    const com::Ptr<controls::WebBrowser> browser = com::Make<controls::WebBrowser>();
+    browser->Navigate("file:///no/such/report.html");
+    const com::Ptr<CPageview> commands = com::Make<CPageview>();
+    commands->Init(session, server, nullptr, browser, nullptr, 0);
+    EXPECT_NO_THROW(commands->DoPrint());
+    EXPECT_TRUE(browser->PrintedPages().empty());
     EXPECT_TRUE(driver.Order().empty());
 }
 
