@@ -269,7 +269,7 @@ void QVListview::SortByDefaultColumn() {
     for (const com::Ptr<controls::ColumnHeader>& column : m_list->Columns())
         if (column->Key() == defaultKey) sortColumn = column;  // the last match wins
     if (!sortColumn) sortColumn = m_list->Column(com::Variant(1));
-    m_list->SetSortOrder(static_cast<int16_t>(m_list->SortOrder() == kAscending ? kDescending : kAscending));
+    InvertSortOrder();
     SetListviewSortMode(sortColumn->Key(), sortColumn->Index());
 }
 
@@ -311,11 +311,15 @@ void QVListview::RebuildInOrder(const com::Collection& order) {
         if (const com::Ptr<ListItem> item = m_list->Find(*entry.key)) item->SetSelected(true);
 }
 
+void QVListview::InvertSortOrder() {
+    m_list->SetSortOrder(static_cast<int16_t>(m_list->SortOrder() == kAscending ? kDescending : kAscending));
+}
+
 void QVListview::SortByColumn(int32_t position) {
     m_list->SetSorted(true);
     m_list->SetSortKey(static_cast<int16_t>(position - 1));
     if (position == m_lastSortColumn) {
-        m_list->SetSortOrder(static_cast<int16_t>(m_list->SortOrder() == kAscending ? kDescending : kAscending));
+        InvertSortOrder();
     } else {
         m_list->SetSortOrder(kAscending);
         m_lastSortColumn = position;

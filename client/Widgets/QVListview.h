@@ -119,6 +119,7 @@ private:
     void SetListviewSortMode(const std::string& strColumnKey, int32_t nColumnPosition);
     void RebuildInOrder(const com::Collection& order);
     void SortByColumn(int32_t position);
+    void InvertSortOrder();
     void PaintItem(const std::string& key, bool ghosted, int32_t color);
     std::string KeyAt(float x, float y) const;  // the current container over empty space
     std::string SelectedKey() const;             // empty when nothing is selected
