@@ -1,8 +1,10 @@
 // What a host sees of the viewer's classes in the registry.
+#include "CEventHandler.h"
 #include "CPageview.h"
 #include "CWebHosting.h"
 #include "TypeLibrary.h"
 
+#include "com/Error.h"
 #include "com/Registry.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,20 @@ TEST(Registration, a_host_drives_CWebHosting_late_bound_by_member_name) {
         EXPECT_NO_THROW(com::Query<com::Dispatch>(com::Registry::Instance().CreateObject("Pageview.CPageview"))
                             ->IdOfName(member))
             << member;
+}
+
+TEST(Registration, the_viewers_event_batcher_is_listed_under_its_own_identities_and_not_creatable) {
+    const com::ClassInfo* info = com::Registry::Instance().Find("Pageview.CEventHandler");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->classId.ToString(), "{73C03422-FA94-11D3-92AD-00C04F8F3914}");
+    EXPECT_EQ(info->defaultInterface.ToString(), "{A7FB7FBA-7A20-11D4-9F82-00B0D0285288}");
+    EXPECT_EQ(info->typeLibrary.ToString(), "{73C0341C-FA94-11D3-92AD-00C04F8F3914}");
+    EXPECT_FALSE(info->creatable);
+    EXPECT_THROW(com::Registry::Instance().CreateObject("Pageview.CEventHandler"), com::Error);
+    // The viewer's own copy answers its own interface and batches like any other.
+    const auto handler = com::Make<Pageview::CEventHandler>();
+    EXPECT_TRUE(handler->Supports(Pageview::_CEventHandler::IID));
+    EXPECT_NO_THROW(com::Query<com::Dispatch>(handler)->IdOfName("FireAllEvents"));
 }
 
 }  // namespace
