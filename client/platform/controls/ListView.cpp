@@ -31,7 +31,7 @@ com::Ptr<controls::ColumnHeaders> ListView::ColumnHeaders() {
 
 com::Ptr<ListItem> ListView::Add(std::optional<int32_t> index, const std::string& key, const std::string& text,
                                  const com::Variant& icon, const com::Variant& smallIcon) {
-    EnsureOrder();
+    if (index) EnsureOrder();  // an index counts in the order shown
     const int32_t at = index.value_or(Count() + 1);
     if (at < 1 || at > Count() + 1) throw err::Raise(err::IndexOutOfBounds, kSource);
     ValidateIcon(m_icons, icon);
@@ -55,8 +55,9 @@ com::Ptr<ListItem> ListView::Add(std::optional<int32_t> index, const std::string
     return item;
 }
 
+// Keys and items find their place in the stored order without sorting; only an index needs the
+// order shown.
 std::size_t ListView::PositionOf(const com::Variant& indexOrKey) const {
-    EnsureOrder();
     if (indexOrKey.IsObject()) {
         const com::Ptr<ListItem> item = indexOrKey.ToObject<ListItem>();
         if (!item || item->m_list != this) throw com::Error::Runtime(err::ElementNotFound, kSource);
@@ -69,6 +70,7 @@ std::size_t ListView::PositionOf(const com::Variant& indexOrKey) const {
     }
     const int32_t index = indexOrKey.ToLong();
     if (index < 1 || index > Count()) throw com::Error::Runtime(err::ElementNotFound, kSource);
+    EnsureOrder();
     return static_cast<std::size_t>(index - 1);
 }
 
@@ -284,6 +286,7 @@ com::Ptr<ListItem> ListView::HitTest(float x, float y) const {
 }
 
 std::pair<float, float> ListView::PointOf(const com::Ptr<ListItem>& item) const {
+    EnsureOrder();
     const std::size_t position = PositionOf(com::Variant(item));
     return {m_rowHeight, (static_cast<float>(position + HeaderRows()) + 0.5f) * m_rowHeight};
 }
