@@ -24,20 +24,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include "support/ErrorOf.h"
 
 namespace outside {
 namespace {
 
 namespace fs = std::filesystem;
 
-com::Error ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e;
-    }
-    return com::Error(0, "", "no error");
-}
 
 template <class Face>
 com::Ptr<Face> Create(const com::Guid& classId) {
@@ -66,7 +59,7 @@ TEST_F(HelpersTest, well_known_guids_name_the_root_containers_of_every_kind) {
                           {10, "Controls"}, {11, "Partner Controls"}};
     for (const Case& c : cases)
         EXPECT_EQ(m_server->GetNodeByGuid(m_utility->WellKnownGuid(m_session, m_server, c.kind), true)->Name(), c.name);
-    EXPECT_EQ(ErrorOf([&] { m_utility->WellKnownGuid(m_session, m_server, 9); }).Number(), server_err::BadRequest);
+    EXPECT_EQ(::test::ErrorOf([&] { m_utility->WellKnownGuid(m_session, m_server, 9); }).Number(), server_err::BadRequest);
     EXPECT_EQ(m_site->Calls().Count("WellKnownGuid"), 11);
 }
 
@@ -74,7 +67,7 @@ TEST_F(HelpersTest, workflow_states_by_kind_of_node) {
     EXPECT_EQ(m_utility->PostingState(m_session, m_server, At("Channels/News/Product Launch")), 2);
     EXPECT_EQ(m_utility->PageState(m_session, m_server, At("Folders/Public Site/Contact")), 2);
     EXPECT_EQ(m_utility->TemplateState(m_session, m_server, At("Templates/Web Templates/Landing Page")), 1);
-    EXPECT_EQ(ErrorOf([&] { m_utility->PageState(m_session, m_server, At("Channels/News")); }).Number(),
+    EXPECT_EQ(::test::ErrorOf([&] { m_utility->PageState(m_session, m_server, At("Channels/News")); }).Number(),
               server_err::BadRequest);
     EXPECT_EQ(com::CallMethod(m_utility, "PostingState", {m_session, m_server, At("Channels/News/Removed Story")}).ToLong(), 8);
 }
@@ -92,7 +85,7 @@ TEST_F(HelpersTest, lists_and_events_come_from_the_registry_by_class_id) {
     strings->Add("{B}");
     EXPECT_EQ(strings->Count(), 2);
     EXPECT_EQ(strings->Item(1), "{B}");
-    EXPECT_EQ(ErrorOf([&] { strings->Item(2); }).Number(), com::err::SubscriptOutOfRange);
+    EXPECT_EQ(::test::ErrorOf([&] { strings->Item(2); }).Number(), com::err::SubscriptOutOfRange);
     auto nodes = Create<ox::NodeList>(ox::CLSID_NodeList);
     nodes->Init(m_server, m_session, 0);
     nodes->Add(At("Channels"));
@@ -153,7 +146,7 @@ TEST(CommonDialog, shows_message_and_details_through_the_user_driver) {
     EXPECT_EQ(driver.ErrorDialogs()[0].details, "Error: \t\t\tboom");
     EXPECT_EQ(CommonDialogObject::Calls().size(), 1u);
     controls::UninstallUserDriver();
-    EXPECT_EQ(ErrorOf([&] { com::Invoke(dialog, "ShowErrorMsg", com::CallKind::Method, args); }).Number(),
+    EXPECT_EQ(::test::ErrorOf([&] { com::Invoke(dialog, "ShowErrorMsg", com::CallKind::Method, args); }).Number(),
               controls::NoUserDriver);
 }
 
@@ -177,7 +170,7 @@ TEST_F(HelpersTest, galleries_answer_their_dispatch_ids_record_calls_and_list_th
     for (std::size_t i = 0; i < GalleryCalls().size(); ++i)
         EXPECT_EQ(GalleryCalls()[i].object + "." + GalleryCalls()[i].member, expected[i]);
     EXPECT_EQ(GalleryCalls()[1].args.size(), 6u);
-    EXPECT_EQ(ErrorOf([&] { com::Invoke(controlsGallery, 0x60030002, com::CallKind::Method, none); }).Number(),
+    EXPECT_EQ(::test::ErrorOf([&] { com::Invoke(controlsGallery, 0x60030002, com::CallKind::Method, none); }).Number(),
               com::err::NotSupported);
 }
 

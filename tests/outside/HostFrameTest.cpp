@@ -10,20 +10,13 @@
 
 #include <fstream>
 #include <sstream>
+#include "support/ErrorOf.h"
 
 namespace outside {
 namespace {
 
 namespace fs = std::filesystem;
 
-com::Error ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e;
-    }
-    return com::Error(0, "", "no error");
-}
 
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -121,7 +114,7 @@ TEST(SettingsFile, an_object_is_refused_and_the_old_value_stays) {
     TempFolder folder;
     auto settings = SettingsFile::Open(folder.Path() / "s.db");
     settings->SetItem("Window", "old");
-    EXPECT_EQ(ErrorOf([&] { settings->SetItemRef("Window", com::Ptr<com::Unknown>(settings)); }).Number(),
+    EXPECT_EQ(::test::ErrorOf([&] { settings->SetItemRef("Window", com::Ptr<com::Unknown>(settings)); }).Number(),
               com::err::TypeMismatch);
     EXPECT_EQ(settings->Item("Window").ToString(), "old");
     EXPECT_EQ(com::GetProperty(settings, "Item", {"window"}).ToString(), "old");
@@ -132,7 +125,7 @@ TEST(SettingsFile, a_damaged_file_is_reported_clearly_and_left_untouched) {
     const fs::path file = folder.Path() / "settings.db";
     std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
     const std::string before = Bytes(file);
-    const com::Error error = ErrorOf([&] { SettingsFile::Open(file); });
+    const com::Error error = ::test::ErrorOf([&] { SettingsFile::Open(file); });
     EXPECT_EQ(error.Number(), SettingsFileError);
     EXPECT_NE(error.Description().find(file.string()), std::string::npos) << error.Description();
     EXPECT_NE(error.Description().find("damaged"), std::string::npos) << error.Description();
@@ -184,7 +177,7 @@ TEST_F(HostWindowTest, events_reach_subscribers_in_order_and_the_log_by_either_w
                                               "A Database/{1}/Shortcuts", "B Modified"}));
     ASSERT_EQ(m_main->Frame().EventLog().size(), 3u);
     EXPECT_EQ(m_main->Frame().EventLog()[2], (DeliveredEvent{"Database/{1}/Shortcuts", "Modified", "FireEvent"}));
-    EXPECT_EQ(ErrorOf([&] { m_main->DispatchEvent(nullptr, 0); }).Number(), com::err::ObjectRequired);
+    EXPECT_EQ(::test::ErrorOf([&] { m_main->DispatchEvent(nullptr, 0); }).Number(), com::err::ObjectRequired);
 }
 
 TEST_F(HostWindowTest, busy_state_nests_and_tells_observers_only_when_it_changes) {
@@ -214,7 +207,7 @@ TEST_F(HostWindowTest, frame_windows_share_the_settings_and_have_their_own_store
     EXPECT_TRUE(frame->Settings().SameObject(m_main->Settings()));
     EXPECT_EQ(frame->ResolvePath("dialog.axs"), (m_folder.Path() / "dialog.axs").string());
     for (const char* outside : {"../dialog.axs", "/etc/passwd", "", "sub/../../x"})
-        EXPECT_EQ(ErrorOf([&] { frame->ResolvePath(outside); }).Number(), com::err::InvalidArgument) << outside;
+        EXPECT_EQ(::test::ErrorOf([&] { frame->ResolvePath(outside); }).Number(), com::err::InvalidArgument) << outside;
 }
 
 TEST_F(HostWindowTest, modal_dialog_initialises_the_control_shows_it_and_writes_the_clicked_answers) {
@@ -252,13 +245,13 @@ TEST_F(HostWindowTest, modeless_dialog_keeps_its_control_until_the_window_goes) 
 
 TEST_F(HostWindowTest, failures_of_the_dialog_reach_the_caller_and_leave_no_control_behind) {
     auto frame = FrameFor("OutsideTest.NoSuchControl");
-    EXPECT_EQ(ErrorOf([&] { frame->ShowModal(); }).Number(), com::err::CannotCreateObject);
+    EXPECT_EQ(::test::ErrorOf([&] { frame->ShowModal(); }).Number(), com::err::CannotCreateObject);
     auto unloaded = m_main->NewWindow();
-    EXPECT_EQ(ErrorOf([&] { unloaded->ShowModal(); }).Number(), DialogDefinitionError);
-    EXPECT_EQ(ErrorOf([&] { unloaded->Load(m_main->ResolvePath("missing.axs")); }).Number(), DialogDefinitionError);
+    EXPECT_EQ(::test::ErrorOf([&] { unloaded->ShowModal(); }).Number(), DialogDefinitionError);
+    EXPECT_EQ(::test::ErrorOf([&] { unloaded->Load(m_main->ResolvePath("missing.axs")); }).Number(), DialogDefinitionError);
     controls::UninstallUserDriver();
     auto undriven = FrameFor("OutsideTest.ProbeControl");
-    EXPECT_EQ(ErrorOf([&] { undriven->ShowModal(); }).Number(), controls::NoUserDriver);
+    EXPECT_EQ(::test::ErrorOf([&] { undriven->ShowModal(); }).Number(), controls::NoUserDriver);
     EXPECT_EQ(Probes().calls, (std::vector<std::string>{"Init", "UnInit"}));
     EXPECT_FALSE(undriven->Properties()->Exists("MODAL_DIALOG_BUTTON1_CLICKED"));
 }
@@ -286,7 +279,7 @@ TEST(DialogDefinition, a_faulty_definition_names_the_place_and_the_fault) {
             {"caption": "3", "answer": 3}, {"caption": "4", "answer": 3}]}})", "d.axs: at /dialog/buttons: a dialog has at most three buttons"},
     };
     for (const Case& c : cases) {
-        const com::Error error = ErrorOf([&] { DialogDefinition::Parse(c.text, "d.axs"); });
+        const com::Error error = ::test::ErrorOf([&] { DialogDefinition::Parse(c.text, "d.axs"); });
         EXPECT_EQ(error.Number(), DialogDefinitionError);
         EXPECT_EQ(error.Description().rfind(c.message, 0), 0u) << error.Description();
     }

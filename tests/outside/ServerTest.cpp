@@ -11,6 +11,7 @@
 #include "com/Dispatch.h"
 
 #include <gtest/gtest.h>
+#include "support/ErrorOf.h"
 
 namespace outside {
 namespace {
@@ -25,14 +26,6 @@ protected:
     int64_t Calls(const char* op) const { return m_site->Calls().Count(op); }
 };
 
-com::Error ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e;
-    }
-    return com::Error(0, "", "no error");
-}
 
 TEST_F(ServerTest, one_node_object_per_guid_and_one_children_collection_keeping_its_filter) {
     const std::string news = test::GuidAt(*m_server, "Channels/News");
@@ -55,7 +48,7 @@ TEST_F(ServerTest, the_server_is_the_root_node_and_fetching_its_guid_gives_the_s
 }
 
 TEST_F(ServerTest, unknown_guid_fails_with_a_server_error_whose_record_the_session_finds) {
-    const com::Error error = ErrorOf([&] { m_server->GetNodeByGuid("{00000000-0000-0000-0000-000000000001}", false); });
+    const com::Error error = ::test::ErrorOf([&] { m_server->GetNodeByGuid("{00000000-0000-0000-0000-000000000001}", false); });
     EXPECT_EQ(error.Number(), server_err::NodeNotFound);
     EXPECT_EQ(error.Description(), "The node {00000000-0000-0000-0000-000000000001} does not exist on the server.");
     auto record = m_session->GetErrorInfo(error.Description());
@@ -118,7 +111,7 @@ TEST_F(ServerTest, type_filter_keeps_children_whose_type_lies_inside_the_mask_in
     auto news = At("Channels/News")->Children();
     news->SetTypeFilter(ox::ntPosting);
     EXPECT_EQ(news->Count(), 8) << "a posting's two type bits both lie in the mask";
-    EXPECT_EQ(ErrorOf([&] { news->ItemGuid(8); }).Number(), com::err::SubscriptOutOfRange);
+    EXPECT_EQ(::test::ErrorOf([&] { news->ItemGuid(8); }).Number(), com::err::SubscriptOutOfRange);
 }
 
 TEST_F(ServerTest, node_fields_come_from_the_site) {
@@ -155,7 +148,7 @@ TEST_F(ServerTest, shortcuts_to_node_query_gives_the_shortcuts_in_order) {
     EXPECT_EQ(m_server->GetNodeByGuid(shortcuts->Item(2), true)->Name(), "Quarterly Results (investors)");
     m_server->SetQueryParameter("GuidOfNode", test::GuidAt(*m_server, "Channels/News/Product Launch"), true);
     EXPECT_EQ(m_server->RunQuery()->Count(), 0);
-    EXPECT_EQ(ErrorOf([&] { m_server->SetQuery("AllNodes"); }).Number(), server_err::BadQuery);
+    EXPECT_EQ(::test::ErrorOf([&] { m_server->SetQuery("AllNodes"); }).Number(), server_err::BadQuery);
 }
 
 TEST(ServerLifetime, releasing_the_server_releases_every_node_it_handed_out) {
@@ -177,7 +170,7 @@ TEST_F(ServerTest, user_nodes_by_guid_and_an_unknown_one_fails) {
     auto user = users->Server()->GetUserNodeByGuid("{10000000-0000-0000-0000-000000000001}");
     EXPECT_EQ(user->AccountPath(), "WinNT://Q/jsmith");
     EXPECT_FALSE(user->IsGroup());
-    EXPECT_EQ(ErrorOf([&] { m_server->GetUserNodeByGuid("{00000000-0000-0000-0000-000000000002}"); }).Number(),
+    EXPECT_EQ(::test::ErrorOf([&] { m_server->GetUserNodeByGuid("{00000000-0000-0000-0000-000000000002}"); }).Number(),
               server_err::UserNotFound);
 }
 
@@ -187,7 +180,7 @@ TEST_F(ServerTest, fault_plan_fails_exactly_the_planned_calls_as_the_server_woul
     m_site->Faults().FailCall("GetNodeByGuid", 3, -2147217900, "Planned: the server is busy.");
     m_server->GetNodeByGuid(news, true);
     m_server->GetNodeByGuid(news, true);
-    const com::Error third = ErrorOf([&] { m_server->GetNodeByGuid(news, true); });
+    const com::Error third = ::test::ErrorOf([&] { m_server->GetNodeByGuid(news, true); });
     EXPECT_EQ(third.Number(), -2147217900);
     EXPECT_EQ(third.Description(), "Planned: the server is busy.");
     EXPECT_EQ(third.Source(), "OXInterfaces");
@@ -199,12 +192,12 @@ TEST_F(ServerTest, fault_plan_fails_exactly_the_planned_calls_as_the_server_woul
 
     m_site->Faults().FailEvery("Children.Count", 7, "Planned: no children today.");
     auto children = m_server->GetNodeByGuid(news, true)->Children();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(ErrorOf([&] { children->Count(); }).Number(), 7);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(::test::ErrorOf([&] { children->Count(); }).Number(), 7);
     EXPECT_EQ(m_site->Calls().Count("Children.Count"), 3);
     EXPECT_EQ(m_site->Calls().Count("GetNodeByGuid"), 5);
     m_site->Faults().Clear();
     EXPECT_EQ(children->Count(), 9);
-    EXPECT_EQ(ErrorOf([&] { m_site->Faults().FailEvery("NoSuchCall", 1, "x"); }).Number(), com::err::InvalidArgument);
+    EXPECT_EQ(::test::ErrorOf([&] { m_site->Faults().FailEvery("NoSuchCall", 1, "x"); }).Number(), com::err::InvalidArgument);
 }
 
 }  // namespace

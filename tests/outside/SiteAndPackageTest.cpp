@@ -9,18 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include "support/ErrorOf.h"
 
 namespace outside {
 namespace {
 
-com::Error ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e;
-    }
-    return com::Error(0, "", "no error");
-}
 
 constexpr char kServer[] = R"("server": {"guid": "{20000000-0000-0000-0000-000000000000}", "name": "S"})";
 
@@ -51,10 +44,10 @@ TEST(SiteImport, a_faulty_site_names_the_place_and_the_fault_and_imports_nothing
     };
     for (const Case& c : cases) {
         auto server = ContentServer::OpenInMemory();
-        const com::Error error = ErrorOf([&] { server->ImportSiteText(c.text, "bad.json"); });
+        const com::Error error = ::test::ErrorOf([&] { server->ImportSiteText(c.text, "bad.json"); });
         EXPECT_EQ(error.Number(), server_err::BadSite);
         EXPECT_EQ(error.Description().rfind(c.message, 0), 0u) << error.Description();
-        EXPECT_EQ(ErrorOf([&] { server->Server()->GetNodeByGuid("{20000000-0000-0000-0000-000000000001}", false); }).Number(),
+        EXPECT_EQ(::test::ErrorOf([&] { server->Server()->GetNodeByGuid("{20000000-0000-0000-0000-000000000001}", false); }).Number(),
                   server_err::NoSite)
             << "nothing of a faulty site is imported";
         EXPECT_NO_THROW(server->ImportSiteText(Site(good), "good.json")) << "and a sound site imports afterwards";
@@ -63,7 +56,7 @@ TEST(SiteImport, a_faulty_site_names_the_place_and_the_fault_and_imports_nothing
 
 TEST(SiteImport, a_missing_site_file_is_named) {
     auto server = ContentServer::OpenInMemory();
-    const com::Error error = ErrorOf([&] { server->ImportSite("/nonexistent/site.json"); });
+    const com::Error error = ::test::ErrorOf([&] { server->ImportSite("/nonexistent/site.json"); });
     EXPECT_EQ(error.Description(), "/nonexistent/site.json: the file cannot be read");
 }
 
@@ -76,7 +69,7 @@ TEST(SiteImport, a_site_in_a_database_file_is_there_on_reopening) {
     }
     auto reopened = ContentServer::OpenFile(file);
     EXPECT_TRUE(reopened->HasSite());
-    EXPECT_EQ(ErrorOf([&] { reopened->ImportSite(test::SamplesDir() / "site.json"); }).Number(), server_err::BadSite);
+    EXPECT_EQ(::test::ErrorOf([&] { reopened->ImportSite(test::SamplesDir() / "site.json"); }).Number(), server_err::BadSite);
     EXPECT_EQ(com::Query<ox::Node>(reopened->Server())->Name(), "Quorvane Sample Server");
     std::filesystem::remove(file);
 }
@@ -115,20 +108,20 @@ TEST_F(WriteTest, delete_moves_into_the_recycler_and_from_there_removes_for_good
     m_site->Delete(posting);
     EXPECT_EQ(node->ParentGuid(), recycler);
     m_site->Delete(posting);
-    EXPECT_EQ(ErrorOf([&] { node->Name(); }).Number(), server_err::NodeNotFound);
-    EXPECT_EQ(ErrorOf([&] { m_server->GetNodeByGuid(posting, true); }).Number(), server_err::NodeNotFound);
+    EXPECT_EQ(::test::ErrorOf([&] { node->Name(); }).Number(), server_err::NodeNotFound);
+    EXPECT_EQ(::test::ErrorOf([&] { m_server->GetNodeByGuid(posting, true); }).Number(), server_err::NodeNotFound);
 }
 
 TEST_F(WriteTest, refused_writes_change_nothing) {
     const std::string channels = Guid("Channels");
     const std::string news = Guid("Channels/News");
     const std::string posting = Guid("Channels/News/Product Launch");
-    EXPECT_EQ(ErrorOf([&] { m_site->Move(channels, news); }).Number(), server_err::BadRequest) << "a root stays";
-    EXPECT_EQ(ErrorOf([&] { m_site->Move(news, Guid("Channels/News/Local News")); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(ErrorOf([&] { m_site->CreateNode(posting, "x", ox::ntPage); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(ErrorOf([&] { m_site->Approve(news); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(ErrorOf([&] { m_site->Delete(channels); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(ErrorOf([&] { m_site->Rename("{00000000-0000-0000-0000-000000000009}", "x"); }).Number(),
+    EXPECT_EQ(::test::ErrorOf([&] { m_site->Move(channels, news); }).Number(), server_err::BadRequest) << "a root stays";
+    EXPECT_EQ(::test::ErrorOf([&] { m_site->Move(news, Guid("Channels/News/Local News")); }).Number(), server_err::BadRequest);
+    EXPECT_EQ(::test::ErrorOf([&] { m_site->CreateNode(posting, "x", ox::ntPage); }).Number(), server_err::BadRequest);
+    EXPECT_EQ(::test::ErrorOf([&] { m_site->Approve(news); }).Number(), server_err::BadRequest);
+    EXPECT_EQ(::test::ErrorOf([&] { m_site->Delete(channels); }).Number(), server_err::BadRequest);
+    EXPECT_EQ(::test::ErrorOf([&] { m_site->Rename("{00000000-0000-0000-0000-000000000009}", "x"); }).Number(),
               server_err::NodeNotFound);
     EXPECT_EQ(m_server->GetNodeByGuid(news, true)->ParentGuid(), channels);
     EXPECT_EQ(Name(news), "News");
@@ -151,7 +144,7 @@ TEST(Package, groups_entries_and_users_of_the_sample_package) {
     EXPECT_EQ(fair->Name(), "Town Fair");
     EXPECT_EQ(fair->Kind(), 2);
     EXPECT_TRUE(contents->Entry(news->Guid()).SameObject(news));
-    EXPECT_EQ(ErrorOf([&] { contents->Entry("{PAGES}"); }).Number(), com::err::InvalidArgument);
+    EXPECT_EQ(::test::ErrorOf([&] { contents->Entry("{PAGES}"); }).Number(), com::err::InvalidArgument);
     auto users = package->UserData()->Users();
     ASSERT_EQ(users->Count(), 4);
     EXPECT_TRUE(users->Item(0)->IsGroup());
@@ -164,7 +157,7 @@ TEST(Package, an_empty_package_has_empty_groups_and_a_faulty_one_is_named) {
     EXPECT_EQ(empty->UserData()->Users()->Count(), 0);
     const auto file = std::filesystem::temp_directory_path() / ("outside-bad-" + std::to_string(::getpid()) + ".qop");
     std::ofstream(file) << R"({"pages": [{"guid": "{30000000-0000-0000-0000-000000000001}", "name": "P", "kind": "Pager"}]})";
-    const com::Error error = ErrorOf([&] { OpenPackage(file); });
+    const com::Error error = ::test::ErrorOf([&] { OpenPackage(file); });
     EXPECT_EQ(error.Description(), file.string() + ": at /pages/0/kind: unknown entry kind \"Pager\"");
     std::filesystem::remove(file);
 }

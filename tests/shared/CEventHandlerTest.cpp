@@ -8,6 +8,7 @@
 #include "com/Registry.h"
 
 #include <gtest/gtest.h>
+#include "support/ErrorOf.h"
 
 namespace {
 namespace guid = testing_shared::guid;
@@ -60,14 +61,6 @@ protected:
     controls::ScopedUserDriver installed{driver};
 };
 
-int32_t ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 }  // namespace
 
 TEST_F(CEventHandler, fires_every_kind_in_the_fixed_order_whatever_the_queueing_order) {
@@ -119,25 +112,25 @@ TEST_F(CEventHandler, complex_deletions_accept_any_value_with_a_text_form) {
 
 TEST_F(CEventHandler, without_init_adding_and_firing_fail_and_uninit_is_ignored) {
     handler->UnInit();
-    EXPECT_EQ(ErrorOf([&] { handler->AddSimpleNodeDeletedEvent("{X}"); }), com::err::ObjectRequired);
-    EXPECT_EQ(ErrorOf([&] { handler->FireAllEvents(); }), com::err::ObjectRequired);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { handler->AddSimpleNodeDeletedEvent("{X}"); }), com::err::ObjectRequired);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { handler->FireAllEvents(); }), com::err::ObjectRequired);
     Init();
     handler->UnInit();
-    EXPECT_EQ(ErrorOf([&] { handler->AddNodeChangedEvent(NodeOf(guid::Home)); }), com::err::ObjectRequired);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { handler->AddNodeChangedEvent(NodeOf(guid::Home)); }), com::err::ObjectRequired);
 }
 
 TEST_F(CEventHandler, clearing_a_never_initialised_handler_gives_empty_queues_without_objects) {
     handler->ClearAllEvents();
     handler->FireAllEvents();  // nothing queued: nothing needs the main window
     handler->AddSimpleNodeDeletedEvent("{X}");
-    EXPECT_EQ(ErrorOf([&] { handler->FireSimpleNodeDeletedEvents(); }), com::err::ObjectRequired);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { handler->FireSimpleNodeDeletedEvents(); }), com::err::ObjectRequired);
 }
 
 TEST_F(CEventHandler, a_failure_while_firing_ends_it_and_later_kinds_are_not_fired) {
     Init();
     QueueOneOfEach();
     testing_shared::FailDeliveriesOf(*window, "Database/{C}/");
-    EXPECT_NE(ErrorOf([&] { handler->FireAllEvents(); }), 0);
+    EXPECT_NE(::test::ErrorNumberOf([&] { handler->FireAllEvents(); }), 0);
     const Events fired = OneOfEachFired();
     EXPECT_EQ(Log(), Events(fired.begin(), fired.begin() + 3)) << "creations and the simple deletion went out";
 }
@@ -181,7 +174,7 @@ TEST(CEventHandlerRegistration, listed_under_the_panelkit_identities_and_not_cre
     EXPECT_EQ(info->defaultInterface, com::Guid::Literal("{0E513EB7-0765-11D4-92C7-00C04F8F3914}"));
     EXPECT_EQ(info->typeLibrary, com::Guid::Literal("{7B9CED17-A438-11D3-B861-00C04F59224B}"));
     EXPECT_FALSE(info->creatable);
-    EXPECT_EQ(ErrorOf([] { com::Registry::Instance().CreateObject("Panelkit.CEventHandler"); }),
+    EXPECT_EQ(::test::ErrorNumberOf([] { com::Registry::Instance().CreateObject("Panelkit.CEventHandler"); }),
               com::err::CannotCreateObject);
     EXPECT_TRUE(com::Make<Panelkit::CEventHandler>()->Supports(Panelkit::_CEventHandler::IID));
 }

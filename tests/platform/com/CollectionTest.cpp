@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "support/ErrorOf.h"
 
 using com::Collection;
 using com::Variant;
 
 namespace {
-int32_t ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 std::string Items(const Collection& c) {
     std::string all;
@@ -35,7 +28,7 @@ TEST(Collection, positions_count_from_one_and_keys_ignore_case) {
     EXPECT_EQ(c->Item("ALPHA").ToString(), "a");
     EXPECT_EQ(c->Item("über").ToString(), "u");
     EXPECT_TRUE(c->Contains("ÜBER"));
-    EXPECT_EQ(ErrorOf([&] { c->Add("again", "über"); }), com::err::DuplicateKey);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { c->Add("again", "über"); }), com::err::DuplicateKey);
     EXPECT_EQ(c->Count(), 3);
 }
 
@@ -43,8 +36,8 @@ TEST(Collection, missing_key_or_position_fails_with_invalid_argument) {
     auto c = com::Make<Collection>();
     c->Add(1, "one");
     for (const Variant& bad : {Variant(0), Variant(2), Variant("two"), Variant()}) {
-        EXPECT_EQ(ErrorOf([&] { c->Item(bad); }), com::err::InvalidArgument);
-        EXPECT_EQ(ErrorOf([&] { c->Remove(bad); }), com::err::InvalidArgument);
+        EXPECT_EQ(::test::ErrorNumberOf([&] { c->Item(bad); }), com::err::InvalidArgument);
+        EXPECT_EQ(::test::ErrorNumberOf([&] { c->Remove(bad); }), com::err::InvalidArgument);
     }
     EXPECT_EQ(c->Count(), 1);
 }
@@ -63,8 +56,8 @@ TEST(Collection, add_before_and_after_by_position_or_key_and_remove_keep_order) 
     EXPECT_EQ(c->Item("D").ToString(), "d");
     c->Add("b2", "B");  // the removed key is free again
     EXPECT_EQ(c->Item(4).ToString(), "b2");
-    EXPECT_EQ(ErrorOf([&] { c->Add("x", "X", 1, 2); }), com::err::InvalidArgument);
-    EXPECT_EQ(ErrorOf([&] { c->Add("x", "X", "nope"); }), com::err::InvalidArgument);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { c->Add("x", "X", 1, 2); }), com::err::InvalidArgument);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { c->Add("x", "X", "nope"); }), com::err::InvalidArgument);
     EXPECT_FALSE(c->Contains("X"));
 }
 

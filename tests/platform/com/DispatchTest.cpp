@@ -2,6 +2,7 @@
 #include "com/Object.h"
 
 #include <gtest/gtest.h>
+#include "support/ErrorOf.h"
 
 namespace {
 class ICounter : public virtual com::Dispatch {
@@ -37,14 +38,6 @@ private:
     com::Ptr<ICounter> m_partner;
 };
 
-int32_t ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 }  // namespace
 
 TEST(Dispatch, calls_by_name_ignoring_case_and_by_id) {
@@ -60,9 +53,9 @@ TEST(Dispatch, optional_arguments_may_be_missing_and_others_may_not) {
     com::Ptr<com::Unknown> counter = com::Make<Counter>();
     EXPECT_EQ(com::CallMethod(counter, "Add", {com::Variant(2), com::Variant::Missing()}).ToLong(), 2);
     EXPECT_EQ(com::CallMethod(counter, "Add", {com::Variant(2), com::Variant(3)}).ToLong(), 8);
-    EXPECT_EQ(ErrorOf([&] { com::CallMethod(counter, "Add"); }), com::err::ArgumentNotOptional);
-    EXPECT_EQ(ErrorOf([&] { com::CallMethod(counter, "Add", {1, 2, 3}); }), com::err::WrongArgumentCount);
-    EXPECT_EQ(ErrorOf([&] { com::CallMethod(counter, "Add", {"x"}); }), com::err::TypeMismatch);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { com::CallMethod(counter, "Add"); }), com::err::ArgumentNotOptional);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { com::CallMethod(counter, "Add", {1, 2, 3}); }), com::err::WrongArgumentCount);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { com::CallMethod(counter, "Add", {"x"}); }), com::err::TypeMismatch);
 }
 
 TEST(Dispatch, by_reference_arguments_reach_the_caller) {
@@ -91,5 +84,5 @@ TEST(Dispatch, unknown_member_fails_with_438_naming_it) {
         EXPECT_EQ(e.Description(), "Object doesn't support this property or method: 'Frobnicate'");
     }
     // A known name called with a kind it lacks fails the same way.
-    EXPECT_EQ(ErrorOf([&] { com::LetProperty(counter, "IsPositive", true); }), 438);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { com::LetProperty(counter, "IsPositive", true); }), 438);
 }

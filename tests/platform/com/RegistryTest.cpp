@@ -1,6 +1,7 @@
 #include "com/Dispatch.h"
 #include "com/Error.h"
 #include "com/Registry.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,6 @@ protected:
     std::filesystem::path m_file;
 };
 
-int32_t ErrorOf(const std::function<void()>& f, std::string* description = nullptr) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        if (description) *description = e.Description();
-        return e.Number();
-    }
-    return 0;
-}
 }  // namespace
 
 TEST_F(RegistryTest, create_object_loads_the_library_named_in_the_registry_file) {
@@ -45,12 +37,11 @@ TEST_F(RegistryTest, create_object_loads_the_library_named_in_the_registry_file)
 }
 
 TEST_F(RegistryTest, non_creatable_and_unknown_classes_fail_with_429_naming_them) {
-    std::string description;
-    EXPECT_EQ(ErrorOf([] { com::Registry::Instance().CreateObject("ComTest.AbstractProbe"); }, &description), 429);
-    EXPECT_NE(description.find("ComTest.AbstractProbe"), std::string::npos);
-    EXPECT_EQ(ErrorOf([] { com::Registry::Instance().CreateObject("ComTest.Nothing"); }, &description), 429);
-    EXPECT_NE(description.find("ComTest.Nothing"), std::string::npos);
-    EXPECT_EQ(ErrorOf([] { com::Registry::Instance().CreateObject("Elsewhere.Thing"); }, &description), 429);
+    for (const char* progId : {"ComTest.AbstractProbe", "ComTest.Nothing", "Elsewhere.Thing"}) {
+        const com::Error error = ::test::ErrorOf([&] { com::Registry::Instance().CreateObject(progId); });
+        EXPECT_EQ(error.Number(), 429) << progId;
+        EXPECT_NE(error.Description().find(progId), std::string::npos) << error.Description();
+    }
 }
 
 TEST_F(RegistryTest, a_first_registration_is_kept) {

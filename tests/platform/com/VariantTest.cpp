@@ -4,18 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "support/ErrorOf.h"
 
 using com::Variant;
 
 namespace {
-int32_t ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const com::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
 }  // namespace
 
 TEST(Variant, to_long_rounds_half_to_even_and_fails_on_overflow) {
@@ -26,10 +19,10 @@ TEST(Variant, to_long_rounds_half_to_even_and_fails_on_overflow) {
     const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3},
                           {"7", 7}, {" 1.5 ", 2}, {true, -1}, {Variant(), 0}, {int16_t(-3), -3}};
     for (const auto& c : cases) EXPECT_EQ(c.in.ToLong(), c.out) << c.in.ToString();
-    EXPECT_EQ(ErrorOf([] { Variant(2147483648.0).ToLong(); }), com::err::Overflow);
-    EXPECT_EQ(ErrorOf([] { Variant(40000).ToInteger(); }), com::err::Overflow);
-    EXPECT_EQ(ErrorOf([] { Variant("12abc").ToLong(); }), com::err::TypeMismatch);
-    EXPECT_EQ(ErrorOf([] { Variant::Null().ToLong(); }), com::err::InvalidUseOfNull);
+    EXPECT_EQ(::test::ErrorNumberOf([] { Variant(2147483648.0).ToLong(); }), com::err::Overflow);
+    EXPECT_EQ(::test::ErrorNumberOf([] { Variant(40000).ToInteger(); }), com::err::Overflow);
+    EXPECT_EQ(::test::ErrorNumberOf([] { Variant("12abc").ToLong(); }), com::err::TypeMismatch);
+    EXPECT_EQ(::test::ErrorNumberOf([] { Variant::Null().ToLong(); }), com::err::InvalidUseOfNull);
 }
 
 TEST(Variant, to_boolean_takes_numbers_numeric_text_and_the_two_words) {
@@ -40,7 +33,7 @@ TEST(Variant, to_boolean_takes_numbers_numeric_text_and_the_two_words) {
     const Case cases[] = {{"True", true}, {"false", false}, {"TRUE", true}, {"1", true}, {"0", false},
                           {"-1", true}, {0, false}, {7, true}, {0.0, false}, {Variant(), false}};
     for (const auto& c : cases) EXPECT_EQ(c.in.ToBool(), c.out) << c.in.ToString();
-    EXPECT_EQ(ErrorOf([] { Variant("abc").ToBool(); }), com::err::TypeMismatch);
+    EXPECT_EQ(::test::ErrorNumberOf([] { Variant("abc").ToBool(); }), com::err::TypeMismatch);
 }
 
 TEST(Variant, to_string_of_the_classic_kinds) {
@@ -51,7 +44,7 @@ TEST(Variant, to_string_of_the_classic_kinds) {
     EXPECT_EQ(Variant(2.5).ToString(), "2.5");
     EXPECT_EQ(Variant(1e20).ToString(), "1E+20");
     EXPECT_EQ(Variant(1.5f).ToString(), "1.5");
-    EXPECT_EQ(ErrorOf([] { Variant::Null().ToString(); }), com::err::InvalidUseOfNull);
+    EXPECT_EQ(::test::ErrorNumberOf([] { Variant::Null().ToString(); }), com::err::InvalidUseOfNull);
 }
 
 TEST(Variant, empty_is_zero_empty_text_and_false) {
@@ -67,8 +60,8 @@ TEST(Variant, empty_is_zero_empty_text_and_false) {
 TEST(Variant, missing_is_distinct_and_refuses_conversion) {
     const Variant missing = Variant::Missing();
     EXPECT_TRUE(missing.IsMissing());
-    EXPECT_EQ(ErrorOf([&] { missing.ToLong(); }), com::err::ArgumentNotOptional);
-    EXPECT_EQ(ErrorOf([] { Variant(3).ToObject(); }), com::err::ObjectRequired);
+    EXPECT_EQ(::test::ErrorNumberOf([&] { missing.ToLong(); }), com::err::ArgumentNotOptional);
+    EXPECT_EQ(::test::ErrorNumberOf([] { Variant(3).ToObject(); }), com::err::ObjectRequired);
 }
 
 TEST(Variant, dates_round_trip_through_their_parts) {
@@ -79,5 +72,5 @@ TEST(Variant, dates_round_trip_through_their_parts) {
     EXPECT_EQ(com::Date::FromParts({1899, 12, 30, 0, 0, 0}).Serial(), 0.0);
     EXPECT_EQ(com::Date::FromParts({2026, 12, 21, 7, 52, 19}).ToIsoString(), "2026-12-21 07:52:19");
     EXPECT_EQ(com::Date::FromParts({1899, 12, 29, 6, 0, 0}).Serial(), -1.25);
-    EXPECT_EQ(ErrorOf([] { com::Date::FromParts({2026, 2, 29, 0, 0, 0}); }), com::err::InvalidArgument);
+    EXPECT_EQ(::test::ErrorNumberOf([] { com::Date::FromParts({2026, 2, 29, 0, 0, 0}); }), com::err::InvalidArgument);
 }
