@@ -1,5 +1,7 @@
 #include "controls/CommonDialog.h"
 
+#include <filesystem>
+
 #include "controls/ControlErrors.h"
 #include "controls/UserDriver.h"
 
@@ -35,7 +37,9 @@ bool CommonDialog::Show(bool save) {
         if (m_cancelError) throw err::Raise(err::Cancelled, "CommonDialog");
         return false;
     }
-    m_fileName = WithDefaultExtension(*chosen, m_defaultExt);
+    // Programs here have no extension: an existing file picked to open is taken as it is.
+    const bool existing = !save && std::filesystem::is_regular_file(*chosen);
+    m_fileName = existing ? *chosen : WithDefaultExtension(*chosen, m_defaultExt);
     return true;
 }
 

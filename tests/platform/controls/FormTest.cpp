@@ -143,6 +143,20 @@ TEST(CommonDialog, chosen_file_gets_the_default_extension_and_cancel_is_reported
     EXPECT_EQ(driver.FileDialogs()[1].fileName, "/opt/editor.exe");
 }
 
+TEST(CommonDialog, an_existing_file_picked_to_open_keeps_its_name_without_the_default_extension) {
+    ScriptedUserDriver driver;
+    ScopedUserDriver installed(driver);
+    auto dialog = com::Make<CommonDialog>();
+    dialog->SetDefaultExt(".exe");
+    const std::string program = "/bin/sh";  // programs here carry no extension
+    driver.QueueFile(program);
+    driver.QueueFile(program);
+    EXPECT_TRUE(dialog->ShowOpen());
+    EXPECT_EQ(dialog->FileName(), program);
+    EXPECT_TRUE(dialog->ShowSave());  // a name typed to save still gets the extension
+    EXPECT_EQ(dialog->FileName(), program + ".exe");
+}
+
 TEST(Form, a_click_handler_may_unload_and_release_the_form_that_holds_the_button) {
     com::Ptr<Form> form = com::Make<Form>("Viewer");
     auto close = com::Make<CommandButton>("Close");
