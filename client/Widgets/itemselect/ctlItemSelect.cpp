@@ -157,10 +157,14 @@ void ctlItemSelect::SetResizeMode(eSIZE_MODE mode) {
     PropertyChanged("ResizeMode");
 }
 
+float ctlItemSelect::ElementSize(eSIZE_MODE pane, eTYPE_MODE kind) const {
+    const controls::Control& element = *ElementOf(pane);
+    return (element.*kSizeGetters[static_cast<std::size_t>(kind - 1)])();
+}
+
 // The size rounded to whole twips, halves to even, as a conversion to Long rounds.
 int32_t ctlItemSelect::SizeOf(eSIZE_MODE pane, eTYPE_MODE kind) const {
-    const controls::Control& element = *ElementOf(pane);
-    return com::Variant((element.*kSizeGetters[static_cast<std::size_t>(kind - 1)])()).ToLong();
+    return com::Variant(ElementSize(pane, kind)).ToLong();
 }
 
 void ctlItemSelect::SizingStep(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind) {
@@ -287,11 +291,8 @@ void ctlItemSelect::BrowseQuorvane() {
 
 void ctlItemSelect::Save(const com::Ptr<IPropertyBag>& bag) {
     IPropertyBag& target = Required(bag, "the property bag");
-    for (const SavedSize& size : kSavedSizes) {
-        const controls::Control& element = *ElementOf(size.pane);
-        const float value = (element.*kSizeGetters[static_cast<std::size_t>(size.kind - 1)])();
-        target.WriteProperty(std::string(size.name), com::Variant(value));
-    }
+    for (const SavedSize& size : kSavedSizes)
+        target.WriteProperty(std::string(size.name), com::Variant(ElementSize(size.pane, size.kind)));
     target.WriteProperty(std::string(kSizeMode), com::Variant(static_cast<int32_t>(m_resizeMode)));
     target.WriteProperty(std::string(kBrowseButtonCaption), com::Variant(BrowseButtonCaption()));
     target.WriteProperty(std::string(kCaption), com::Variant(Caption()));

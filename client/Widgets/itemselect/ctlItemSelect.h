@@ -97,7 +97,8 @@ private:
 
     void LayOut();
     controls::Control* ElementOf(eSIZE_MODE pane) const;  // nothing for a value without an element
-    int32_t SizeOf(eSIZE_MODE pane, eTYPE_MODE kind) const;
+    float ElementSize(eSIZE_MODE pane, eTYPE_MODE kind) const;  // as the element holds it
+    int32_t SizeOf(eSIZE_MODE pane, eTYPE_MODE kind) const;       // in whole twips
     void SizingStep(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind);
     void SetSize(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind, const char* property);
     void SelectItemKey(const std::string& strNewKey);
