@@ -6,6 +6,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+
+#include <string>
 
 namespace qtfront {
 
@@ -22,6 +25,21 @@ inline QFont ToQFont(const controls::Font& font) {
     qfont.setItalic(font.Italic());
     qfont.setUnderline(font.Underline());
     return qfont;
+}
+
+}  // namespace qtfront
+
+namespace qtfront {
+
+// A caption without its access-key marks ("&File" -> "File", "&&" -> "&"), for widgets that would
+// show them as written.
+inline QString PlainCaption(const std::string& caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    return QString::fromStdString(text);
 }
 
 }  // namespace qtfront

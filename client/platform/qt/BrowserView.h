@@ -1,0 +1,48 @@
+#pragma once
+// BrowserView: the QtWebEngine view of a WebBrowser control. It shows the page the control
+// navigated to (the same source the control parsed, so find and selection agree with it), or an
+// error page when the control could not load it. The control's selection, from its find or select
+// all, is highlighted in the page; text the person selects in the page becomes the control's
+// selection, so the control's copy takes it. Printing renders the shown page to a printer.
+
+#include "qt/Connections.h"
+
+#include "controls/WebBrowser.h"
+
+#include <QWebEngineView>
+
+#include <functional>
+
+class QPrinter;
+
+namespace qtfront {
+
+class BrowserView final : public QWebEngineView {
+public:
+    BrowserView(com::Ptr<controls::WebBrowser> browser, QWidget* parent = nullptr);
+    ~BrowserView() override;
+
+    const com::Ptr<controls::WebBrowser>& Browser() const { return m_browser; }
+    bool Loaded() const { return m_loaded; }  // the current page finished loading
+    // Prints the shown page (asynchronously; the printer must live until done is called).
+    void Print(QPrinter& printer, std::function<void(bool printed)> done);
+    // A view showing the URL, or nullptr.
+    static BrowserView* Showing(const std::string& url);
+
+private:
+    void Load();
+    void WatchDocument();
+    void ShowSelection();
+    void OnPageSelection();
+    void HighlightOccurrence(const QString& text, int remaining);
+
+    com::Ptr<controls::WebBrowser> m_browser;
+    com::Ptr<controls::HtmlDocument> m_document;  // the one whose selection is watched
+    bool m_loaded = false;
+    bool m_ownPageSelection = false;
+    std::function<void(bool)> m_printDone;
+    Connections m_documentConnections;
+    Connections m_connections;
+};
+
+}  // namespace qtfront

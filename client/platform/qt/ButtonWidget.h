@@ -1,0 +1,23 @@
+#pragma once
+// ButtonWidget: the view of a CommandButton; a click is the person's.
+
+#include "qt/Connections.h"
+
+#include "controls/CommandButton.h"
+
+#include <QPushButton>
+
+namespace qtfront {
+
+class ButtonWidget final : public QPushButton {
+public:
+    ButtonWidget(com::Ptr<controls::CommandButton> button, QWidget* parent = nullptr);
+
+private:
+    void Sync();
+
+    com::Ptr<controls::CommandButton> m_button;
+    Connections m_connections;
+};
+
+}  // namespace qtfront

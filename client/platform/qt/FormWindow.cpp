@@ -1,0 +1,87 @@
+#include "qt/FormWindow.h"
+
+#include "qt/ControlBinding.h"
+#include "qt/Pictures.h"
+
+#include "controls/Menu.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace qtfront {
+
+namespace {
+Qt::WindowFlags FlagsOf(const controls::Form& form) {
+    if (form.Border() == controls::BorderStyle::None) return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+    if (form.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+}  // namespace
+
+FormWindow::FormWindow(com::Ptr<controls::Form> form, QWidget* parent)
+    : QWidget(parent, FlagsOf(*form)),
+      m_form(std::move(form)),
+      m_menuBar(new QMenuBar(this)),
+      m_content(new QWidget(this)),
+      m_children(*m_content) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_content, 1);
+    new ControlBinding(*this, m_form);
+    m_connections.Add(m_form->Changed, [this] { Sync(); });
+    Sync();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::Sync() {
+    setWindowTitle(QString::fromStdString(m_form->Caption()));
+    setWindowIcon(IconOf(m_form->Icon()));
+    m_children.Sync(m_form->Children());
+    SyncMenus();
+    if (m_form->Visible() != isVisible()) setVisible(m_form->Visible());
+}
+
+void FormWindow::SyncMenus() {
+    m_menuBar->clear();
+    for (const com::Ptr<controls::Control>& child : m_form->Children()) {
+        const com::Ptr<controls::Menu> menu = com::Query<controls::Menu>(child);
+        if (!menu || !menu->Visible()) continue;
+        QMenu* qmenu = m_menuBar->addMenu(QString::fromStdString(menu->Caption()));
+        qmenu->setEnabled(menu->Enabled());
+        for (int16_t index = 0; index < menu->Count(); ++index)
+            qmenu->addAction(QString::fromStdString(menu->ItemCaption(index)), this, [menu, index] { menu->UserClick(index); });
+    }
+    m_menuBar->setVisible(!m_menuBar->actions().isEmpty());
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (m_form->Visible()) m_form->UserClose();
+    if (m_form->Visible()) event->ignore();  // a QueryUnload or Unloading handler refused
+    else event->accept();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return m_form->UserPressEnter();
+        case Qt::Key_Escape: return m_form->UserPressEscape();
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
+// Show raises the form's first Activate itself; the window reports the later ones.
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) m_wasInactive = true;
+    else if (std::exchange(m_wasInactive, false)) m_form->UserActivate();
+}
+
+}  // namespace qtfront

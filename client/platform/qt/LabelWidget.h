@@ -1,0 +1,26 @@
+#pragma once
+// LabelWidget: the view of a Label: caption, alignment, colour and font; a click is the person's.
+
+#include "qt/Connections.h"
+
+#include "controls/Label.h"
+
+#include <QLabel>
+
+namespace qtfront {
+
+class LabelWidget final : public QLabel {
+public:
+    LabelWidget(com::Ptr<controls::Label> label, QWidget* parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Sync();
+
+    com::Ptr<controls::Label> m_label;
+    Connections m_connections;
+};
+
+}  // namespace qtfront

@@ -1,0 +1,196 @@
+#include "qt/QtUserDriver.h"
+
+#include "qt/BrowserView.h"
+#include "qt/FormWindow.h"
+#include "qt/Twips.h"
+#include "qt/ViewFactory.h"
+
+#include "controls/Clipboard.h"
+#include "controls/CommonDialog.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace qtfront {
+
+namespace {
+
+using Buttons = std::vector<QMessageBox::StandardButton>;
+
+// Indexed by the style's button bits (style & 7).
+const std::array<Buttons, 6> kButtonSets{
+    Buttons{QMessageBox::Ok},
+    Buttons{QMessageBox::Ok, QMessageBox::Cancel},
+    Buttons{QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore},
+    Buttons{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+    Buttons{QMessageBox::Yes, QMessageBox::No},
+    Buttons{QMessageBox::Retry, QMessageBox::Cancel},
+};
+
+// Indexed by the style's icon bits ((style >> 4) & 7).
+constexpr std::array kIcons{QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
+                            QMessageBox::Information};
+
+struct Result {
+    QMessageBox::StandardButton button;
+    int32_t result;
+};
+constexpr std::array kResults{
+    Result{QMessageBox::Ok, controls::mb::Ok},       Result{QMessageBox::Cancel, controls::mb::Cancel},
+    Result{QMessageBox::Abort, controls::mb::Abort}, Result{QMessageBox::Retry, controls::mb::Retry},
+    Result{QMessageBox::Ignore, controls::mb::Ignore}, Result{QMessageBox::Yes, controls::mb::Yes},
+    Result{QMessageBox::No, controls::mb::No},
+};
+
+QString TitleOr(const std::string& title) {
+    return title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
+}
+
+std::optional<std::string> ChosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+QStringList NameFiltersOf(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    return filters;
+}
+
+QtUserDriver::QtUserDriver() : m_printer(std::make_unique<QPrinter>()) {
+    m_connections.Add(controls::Clipboard::Instance().Changed, [] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(controls::Clipboard::Instance().GetText()));
+    });
+}
+
+QtUserDriver::~QtUserDriver() { delete m_help; }
+
+void QtUserDriver::RunModal(controls::Form& form) {
+    FormWindow window{com::Ptr<controls::Form>(&form)};
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    Connections closed;
+    closed.Add(form.Changed, [&form, &loop] {
+        if (!form.Visible()) loop.quit();
+    });
+    window.show();
+    if (form.Visible()) loop.exec();
+}
+
+int32_t QtUserDriver::MessageBox(const controls::MessageBoxRequest& request) {
+    const auto set = static_cast<std::size_t>(request.style & 7);
+    const Buttons& buttons = kButtonSets[set < kButtonSets.size() ? set : 0];
+    const auto icon = static_cast<std::size_t>((request.style >> 4) & 7);
+    QMessageBox box(icon < kIcons.size() ? kIcons[icon] : QMessageBox::NoIcon, TitleOr(request.title),
+                    QString::fromStdString(request.text));
+    for (QMessageBox::StandardButton button : buttons) box.addButton(button);
+    const auto defaultIndex = static_cast<std::size_t>((request.style >> 8) & 3);
+    box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
+    box.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    for (const Result& result : kResults)
+        if (result.button == pressed) return result.result;
+    return buttons.size() == 1 ? controls::mb::Ok : controls::mb::Cancel;
+}
+
+std::optional<std::string> QtUserDriver::FileDialog(const controls::FileDialogRequest& request) {
+    const bool save = request.kind == controls::FileDialogKind::Save;
+    QFileDialog dialog(nullptr, QString::fromStdString(request.title), QString::fromStdString(request.initDir));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    const bool mustExist = !save && (request.flags & controls::cdl::FileMustExist);
+    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & controls::cdl::OverwritePrompt));
+    dialog.setNameFilters(NameFiltersOf(request.filter));
+    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+    return ChosenFile(dialog);
+}
+
+void QtUserDriver::ErrorDialog(const controls::ErrorDialogRequest& request) {
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(request.message),
+                    QMessageBox::Ok);
+    if (!request.details.empty()) box.setDetailedText(QString::fromStdString(request.details));
+    box.exec();
+}
+
+// Compiled help has no reader here: an HTML help file is shown, any other is named with its topic.
+void QtUserDriver::Help(const controls::HelpRequest& request) {
+    if (!m_help) {
+        m_help = new QTextBrowser;
+        m_help->setWindowTitle("Help");
+        m_help->resize(640, 480);
+    }
+    const QString file = QString::fromStdString(request.file.substr(0, request.file.find('>')));
+    const QFileInfo info(file);
+    const bool html = info.isFile() && info.suffix().startsWith("htm", Qt::CaseInsensitive);
+    if (html) {
+        QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+        if (!request.topic.empty()) url.setFragment(QString::fromStdString(request.topic));
+        m_help->setSource(url);
+    } else {
+        m_help->setHtml("<h2>" + info.fileName().toHtmlEscaped() + "</h2><p>Topic: " +
+                        QString::fromStdString(request.topic).toHtmlEscaped() + "</p>");
+    }
+    m_help->show();
+    m_help->raise();
+}
+
+bool QtUserDriver::PrintPrompt(const controls::PrintRequest& request) {
+    if (request.prompt) {
+        QPrintDialog dialog(m_printer.get());
+        if (dialog.exec() != QDialog::Accepted) return false;
+    }
+    if (BrowserView* view = BrowserView::Showing(request.url)) view->Print(*m_printer, {});
+    return true;
+}
+
+std::optional<std::string> QtUserDriver::SavePrompt(const controls::SaveRequest& request) {
+    QFileDialog dialog(nullptr, "Save As");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({"Web page (*.html *.htm)", "All files (*)"});
+    dialog.selectFile(QString::fromStdString(request.suggestedName));
+    return ChosenFile(dialog);
+}
+
+std::vector<bool> QtUserDriver::FramedDialog(const controls::FramedDialogRequest& request) {
+    QDialog dialog;
+    dialog.setWindowTitle(QString::fromStdString(request.title));
+    if (request.width > 0 && request.height > 0)
+        dialog.resize(ToPixels(static_cast<float>(request.width)), ToPixels(static_cast<float>(request.height)));
+    auto* layout = new QVBoxLayout(&dialog);
+    if (const com::Ptr<controls::Control> control = com::Query<controls::Control>(request.control))
+        if (QWidget* view = CreateView(control, &dialog)) layout->addWidget(view, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    std::vector<bool> clicked(request.buttons.size(), false);
+    for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+        auto* button = new QPushButton(QString::fromStdString(request.buttons[i]), &dialog);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&clicked, &dialog, i] {
+            clicked[i] = true;
+            dialog.accept();
+        });
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+    dialog.exec();
+    return clicked;
+}
+
+}  // namespace qtfront
