@@ -228,6 +228,14 @@ TEST_F(ItemSelectControl, dialog_options_start_empty_and_uninit_gives_a_fresh_di
     EXPECT_EQ(control->txtSelectedItemText(), "/kept.qop");
 }
 
+TEST_F(ItemSelectControl, uninit_releases_the_dialog_with_its_file_and_server_options) {
+    control->Dialog()->File();
+    control->Dialog()->Quorvane();
+    const int64_t alive = com::Unknown::LiveObjects();
+    control->UnInit();
+    EXPECT_EQ(com::Unknown::LiveObjects(), alive - 3);
+}
+
 TEST_F(ItemSelectControl, host_reaches_the_control_and_its_options_late_bound) {
     const com::Ptr<com::Unknown> made = com::Registry::Instance().CreateObject("Panelkit.ctlItemSelect");
     const com::Ptr<com::Unknown> dialog = com::GetProperty(made, "Dialog").ToObject();
