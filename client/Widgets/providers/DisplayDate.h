@@ -1,0 +1,17 @@
+#pragma once
+// Dates as a list shows them: the general date of the user's locale, that is the locale's short
+// date, followed by a blank and its long time when the time of day is not midnight.
+
+#include "com/Date.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Panelkit {
+
+// In the locale with that identifier; a locale without its own formats uses those of 1033.
+std::string FormatGeneralDate(com::Date date, int32_t localeId);
+// In the user's locale.
+std::string FormatDisplayDate(com::Date date);
+
+}  // namespace Panelkit
