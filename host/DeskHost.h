@@ -1,0 +1,104 @@
+#pragma once
+// DeskHost: the sample host's main form without its window. It opens the content server (a site
+// imported into a database on first use) and the host frame's main window with its settings
+// store, places the captioned server tree and the container list, made by ProgID and wired in the
+// order the widgets rely on (display and sort objects, provider and binders, Init), restores
+// their geometry through CPersist, and keeps both views in step with the database-change events
+// the node operations send. Windowed and headless modes drive the same object.
+
+#include "host/CommandLine.h"
+#include "host/MenuCommands.h"
+#include "host/NodeOperations.h"
+#include "host/ViewSync.h"
+
+#include "hostframe/HostWindow.h"
+#include "server/ContentServer.h"
+
+#include "contracts/IQVListview.h"
+#include "contracts/IQVTreeview.h"
+#include "contracts/IWidget.h"
+
+#include "controls/ListView.h"
+#include "controls/TreeView.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace deskhost {
+
+class ListDisplay;
+class ListSort;
+class TreeDisplay;
+class WidgetBinder;
+
+class DeskHost {
+public:
+    static constexpr std::string_view kFormName = "frmDeskhost";  // the widgets' geometry names start so
+
+    explicit DeskHost(const HostOptions& options);
+    ~DeskHost();  // keeps the widgets' geometry, then releases everything
+    DeskHost(const DeskHost&) = delete;
+    DeskHost& operator=(const DeskHost&) = delete;
+
+    outside::ContentServer& Content() { return *m_content; }
+    const com::Ptr<outside::HostWindow>& MainWindow() const { return m_mainWindow; }
+    NodeOperations& Operations() { return *m_operations; }
+    const std::string& RootKey() const { return m_rootKey; }
+
+    // The widgets as made by ProgID, their faces and the control models inside them.
+    const com::Ptr<com::Unknown>& TreeControl() const { return m_treeControl; }
+    const com::Ptr<com::Unknown>& ListControl() const { return m_listControl; }
+    Panelkit::IWidget& TreeWidget() const { return *m_treeWidget; }
+    Panelkit::IQVTreeview& Tree() const { return *m_tree; }
+    Panelkit::IWidget& ListWidget() const { return *m_listWidget; }
+    Panelkit::IQVListview& List() const { return *m_list; }
+    controls::TreeView& TreeModel() const { return *m_treeModel; }
+    controls::ListView& ListModel() const { return *m_listModel; }
+
+    // For the binders.
+    void ShowContainer(const std::string& key);  // the tree's current node, in the list
+    std::string CurrentKey(Side side) const;     // the selected node or item; empty when none
+    MenuState MenuFor(Side side, bool forItem) const;
+    void ShowMenu(const MenuState& state);       // nothing without a presenter
+    bool CanDrop(const std::string& dragged, const std::string& target);
+    void ReportFailure(const com::Error& error, std::string_view procedure);
+
+    void SetMenuPresenter(MenuPresenter* presenter) { m_presenter = presenter; }  // not owned
+    // Runs a menu command on the key; the new name of Rename and the New commands is given.
+    void RunMenuCommand(MenuCommand command, const std::string& key, const std::string& name = {});
+
+private:
+    void CreateWidgets();
+    void WireTree();
+    void WireList();
+    void RestoreGeometry(Panelkit::IWidget& widget, std::string_view name, const std::array<int32_t, 4>& defaults);
+    void KeepGeometry(Panelkit::IWidget& widget);
+    com::Ptr<com::Unknown> NewProvider() const;
+    bool IsContainer(const std::string& key);
+    void RefreshViews();
+
+    std::unique_ptr<outside::ContentServer> m_content;
+    com::Ptr<outside::HostWindow> m_mainWindow;
+    std::unique_ptr<NodeOperations> m_operations;
+    std::string m_rootKey;
+
+    com::Ptr<com::Unknown> m_treeControl;
+    com::Ptr<Panelkit::IWidget> m_treeWidget;
+    com::Ptr<Panelkit::IQVTreeview> m_tree;
+    com::Ptr<controls::TreeView> m_treeModel;
+    com::Ptr<com::Unknown> m_listControl;
+    com::Ptr<Panelkit::IWidget> m_listWidget;
+    com::Ptr<Panelkit::IQVListview> m_list;
+    com::Ptr<controls::ListView> m_listModel;
+
+    com::Ptr<TreeDisplay> m_treeDisplay;
+    com::Ptr<ListDisplay> m_listDisplay;
+    com::Ptr<ListSort> m_sort;
+    com::Ptr<WidgetBinder> m_treeBinder;
+    com::Ptr<WidgetBinder> m_listBinder;
+    std::shared_ptr<ViewSync> m_sync;
+    MenuPresenter* m_presenter = nullptr;
+};
+
+}  // namespace deskhost

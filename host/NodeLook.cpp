@@ -1,0 +1,50 @@
+#include "host/NodeLook.h"
+
+#include "host/HostImages.h"
+
+#include "OxCliCmn/NodeIcons.h"
+
+#include "com/Dispatch.h"
+#include "com/Registry.h"
+
+namespace deskhost {
+
+namespace {
+constexpr int32_t kServerRootType = 1;  // Node.Type of the server root
+constexpr int32_t kAnyRights = 0;       // no rights asked for: the normal pictures
+}  // namespace
+
+NodeLook::NodeLook(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server)
+    : m_session(std::move(session)), m_server(std::move(server)), m_scratch(com::Make<controls::TreeView>()) {
+    m_scratch->SetImageList(MakeHostImages());
+}
+
+std::string NodeLook::Text(const std::string& key, std::string_view property) const {
+    const com::Ptr<com::Unknown> item = com::Registry::Instance().CreateObject("Panelkit.CQuorvaneDisplayItem");
+    com::CallMethod(item, "InitByGUID", {com::Variant(m_session), com::Variant(m_server), com::Variant(key)});
+    return com::GetProperty(item, property).ToString();
+}
+
+void NodeLook::ApplyIcon(const com::Ptr<controls::Node>& treeNode) const {
+    const com::Ptr<ox::Node> node = m_server->GetNodeByGuid(treeNode->Key(), true);
+    if (node->Type() == kServerRootType) {
+        treeNode->SetImage(com::Variant(kServerImage));
+        treeNode->SetSelectedImage(com::Variant(kServerImage));
+        return;
+    }
+    OxCliCmn::ApplyNodeIcon(m_session, m_server, com::Ptr<controls::TreeView>(treeNode->Tree()), treeNode, node,
+                            kAnyRights);
+}
+
+NodeLook::Icon NodeLook::IconOf(const std::string& key) const {
+    m_scratch->Clear();
+    const com::Ptr<controls::Node> node = m_scratch->Add(com::Variant::Missing(), std::nullopt, key, "");
+    ApplyIcon(node);
+    Icon icon;
+    if (!node->Image().IsEmpty()) icon.key = node->Image().ToString();
+    if (const auto made = m_scratch->ImageList()->Find(icon.key)) icon.picture = made->Picture();
+    m_scratch->Clear();
+    return icon;
+}
+
+}  // namespace deskhost

@@ -1,0 +1,242 @@
+#include "host/ScriptRunner.h"
+
+#include "host/NodePaths.h"
+#include "host/ViewDump.h"
+
+#include "com/TextFold.h"
+
+#include <array>
+#include <sstream>
+
+namespace deskhost {
+
+namespace {
+
+constexpr std::string_view kSource = "deskhost";
+constexpr int16_t kLeftButton = 1;
+
+[[noreturn]] void Refuse(const std::string& what) { throw com::Error(com::err::InvalidArgument, std::string(kSource), what); }
+
+// Words split at blanks; "double quotes" keep blanks inside one word.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted) Refuse("a quote is not closed");
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+struct Command {
+    std::string_view name;
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    void (ScriptRunner::*run)(const ScriptRunner::Args&);
+    std::string_view usage;
+};
+
+constexpr std::size_t kRest = 1000;  // the last argument takes the rest of the line
+
+// Each line of a text, with a prefix.
+void PrintLines(std::ostream& out, std::string_view prefix, const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out << prefix << line << '\n';
+    }
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(DeskHost& host, const controls::ScriptedUserDriver& driver, std::ostream& out,
+                           Screenshot screenshot)
+    : m_host(host), m_driver(driver), m_out(out), m_screenshot(std::move(screenshot)) {}
+
+int ScriptRunner::Run(std::istream& script) {
+    int result = 0;
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        try {
+            RunLine(line);
+        } catch (const com::Error& error) {
+            PrintNewErrors();
+            m_out << "deskhost: line " << number << ": " << error.Description() << '\n';
+            result = 1;
+        }
+    }
+    return result;
+}
+
+void ScriptRunner::RunLine(const std::string& line) {
+    static constexpr std::array<Command, 12> kCommands{{
+        {"expand", 1, 1, &ScriptRunner::Expand, "expand PATH"},
+        {"collapse", 1, 1, &ScriptRunner::Collapse, "collapse PATH"},
+        {"click", 1, 1, &ScriptRunner::Click, "click PATH"},
+        {"dblclick", 1, 1, &ScriptRunner::DblClick, "dblclick PATH"},
+        {"select", 1, 1, &ScriptRunner::Select, "select PATH"},
+        {"refresh", 0, 0, &ScriptRunner::Refresh, "refresh"},
+        {"sort", 1, kRest, &ScriptRunner::Sort, "sort COLUMN"},
+        {"rename", 2, kRest, &ScriptRunner::Rename, "rename PATH NEWNAME"},
+        {"move", 2, 2, &ScriptRunner::Move, "move PATH TOPATH"},
+        {"delete", 1, 1, &ScriptRunner::Delete, "delete PATH"},
+        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events"},
+        {"screenshot", 1, 1, &ScriptRunner::TakeScreenshot, "screenshot FILE.png"},
+    }};
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') return;
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) return;
+    const std::string name = words.front();
+    const Args args(words.begin() + 1, words.end());
+    for (const Command& command : kCommands) {
+        if (command.name != name) continue;
+        if (args.size() < command.minArgs || args.size() > command.maxArgs)
+            Refuse("usage: " + std::string(command.usage));
+        m_out << "> " << line.substr(start) << '\n';
+        (this->*command.run)(args);
+        PrintNewErrors();
+        return;
+    }
+    Refuse("unknown command '" + name + "'");
+}
+
+std::string ScriptRunner::Key(const std::string& path) const { return KeyOfPath(m_host.Content().Server(), path); }
+
+com::Ptr<controls::Node> ScriptRunner::ShownNode(const std::string& path) const {
+    const com::Ptr<controls::Node> node = m_host.TreeModel().Find(Key(path));
+    if (!node) Refuse("'" + path + "' is not shown in the tree");
+    return node;
+}
+
+com::Ptr<controls::ListItem> ScriptRunner::ShownItem(const std::string& path) const {
+    const com::Ptr<controls::ListItem> item = m_host.ListModel().Find(Key(path));
+    if (!item) Refuse("'" + path + "' is not shown in the list");
+    return item;
+}
+
+void ScriptRunner::Expand(const Args& args) {
+    const com::Ptr<controls::Node> node = ShownNode(args[0]);
+    if (!node->Expanded()) m_host.TreeModel().UserToggle(node);
+}
+
+void ScriptRunner::Collapse(const Args& args) {
+    const com::Ptr<controls::Node> node = ShownNode(args[0]);
+    if (node->Expanded()) m_host.TreeModel().UserToggle(node);
+}
+
+void ScriptRunner::Click(const Args& args) { m_host.TreeModel().UserClick(ShownNode(args[0])); }
+
+void ScriptRunner::DblClick(const Args& args) { m_host.ListModel().UserDblClick(ShownItem(args[0])); }
+
+void ScriptRunner::Select(const Args& args) { m_host.ListModel().UserClick(ShownItem(args[0])); }
+
+void ScriptRunner::Refresh(const Args&) { m_host.RunMenuCommand(MenuCommand::Refresh, {}); }
+
+void ScriptRunner::Sort(const Args& args) {
+    std::string wanted = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) wanted += " " + args[i];
+    for (const com::Ptr<controls::ColumnHeader>& column : m_host.ListModel().Columns()) {
+        if (com::EqualsNoCase(column->Text(), wanted) || com::EqualsNoCase(column->Key(), wanted)) {
+            m_host.ListModel().UserColumnClick(column);
+            return;
+        }
+    }
+    Refuse("the list has no column '" + wanted + "'");
+}
+
+// In place when the list shows the item, else as the context menu's Rename.
+void ScriptRunner::Rename(const Args& args) {
+    std::string name = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) name += " " + args[i];
+    const std::string key = Key(args[0]);
+    if (const com::Ptr<controls::ListItem> item = m_host.ListModel().Find(key)) m_host.ListModel().UserEditLabel(item, name);
+    else m_host.RunMenuCommand(MenuCommand::Rename, key, name);
+}
+
+// A drag from the list when it shows the node, else from the tree, onto the target in the tree
+// when the tree shows it, else in the list.
+void ScriptRunner::Move(const Args& args) {
+    StartDrag(args[0]);
+    if (!controls::OleDrag::DragInProgress()) Refuse("'" + args[0] + "' cannot be dragged");
+    try {
+        Drop(args[1]);
+    } catch (const com::Error&) {
+        if (controls::OleDrag::DragInProgress()) controls::OleDrag::UserCancelDrag();
+        throw;
+    }
+}
+
+void ScriptRunner::StartDrag(const std::string& path) {
+    controls::ListView& list = m_host.ListModel();
+    if (const com::Ptr<controls::ListItem> item = list.Find(Key(path))) {
+        const auto [x, y] = list.PointOf(item);
+        list.UserMouseDown(kLeftButton, 0, x, y);
+        list.UserMouseMove(kLeftButton, 0, x, y);
+        return;
+    }
+    controls::TreeView& tree = m_host.TreeModel();
+    const auto [x, y] = tree.PointOf(ShownNode(path));
+    tree.UserMouseDown(kLeftButton, 0, x, y);
+    tree.UserMouseMove(kLeftButton, 0, x, y);
+}
+
+void ScriptRunner::Drop(const std::string& path) {
+    const std::string key = Key(path);
+    controls::TreeView& tree = m_host.TreeModel();
+    if (const com::Ptr<controls::Node> node = tree.Find(key)) {
+        const auto [x, y] = tree.PointOf(node);
+        tree.UserDragOver(x, y);
+        tree.UserDragDrop(x, y);
+        return;
+    }
+    controls::ListView& list = m_host.ListModel();
+    const auto [x, y] = list.PointOf(ShownItem(path));
+    list.UserDragOver(x, y);
+    list.UserDragDrop(x, y);
+}
+
+void ScriptRunner::Delete(const Args& args) { m_host.RunMenuCommand(MenuCommand::Delete, Key(args[0])); }
+
+void ScriptRunner::Dump(const Args& args) {
+    if (args[0] == "tree") {
+        m_out << DumpTree(m_host.TreeModel());
+    } else if (args[0] == "list") {
+        m_out << DumpList(m_host.ListModel(), m_host.List().CurrentContainerKey());
+    } else if (args[0] == "events") {
+        const auto& log = m_host.MainWindow()->Frame().EventLog();
+        m_out << DumpEvents(std::span(log).subspan(std::min(m_eventsShown, log.size())));
+        m_eventsShown = log.size();
+    } else {
+        Refuse("usage: dump tree|list|events");
+    }
+}
+
+void ScriptRunner::TakeScreenshot(const Args& args) {
+    if (!m_screenshot) Refuse("screenshot needs the Qt front end, which this build of deskhost lacks");
+    m_screenshot(args[0]);
+    m_out << "screenshot written to " << args[0] << '\n';
+}
+
+void ScriptRunner::PrintNewErrors() {
+    const auto& shown = m_driver.ErrorDialogs();
+    for (; m_errorsShown < shown.size(); ++m_errorsShown) {
+        PrintLines(m_out, "error: ", shown[m_errorsShown].message);
+        PrintLines(m_out, "details: ", shown[m_errorsShown].details);
+    }
+}
+
+}  // namespace deskhost

@@ -1,0 +1,21 @@
+#pragma once
+// What the views show, as text: the tree node by node (indented by level: text, key, image and
+// selected-image keys, then the marks grey, expanded and selected; a placeholder child as
+// "(placeholder)"), the list row by row in the order shown (the container, the columns, each
+// row's texts and icon key), and database-change events one a line.
+
+#include "hostframe/HostFrame.h"
+
+#include "controls/ListView.h"
+#include "controls/TreeView.h"
+
+#include <span>
+#include <string>
+
+namespace deskhost {
+
+std::string DumpTree(const controls::TreeView& tree);
+std::string DumpList(const controls::ListView& list, const std::string& containerKey);
+std::string DumpEvents(std::span<const outside::DeliveredEvent> events);
+
+}  // namespace deskhost

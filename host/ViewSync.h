@@ -1,0 +1,31 @@
+#pragma once
+// ViewSync: what the host's main form does with each database-change event, so that both views
+// show the server as it is now: a changed node is described again wherever it is shown, a new
+// child link adds the child below a filled tree branch and to the list showing its parent, a
+// removed link takes the child out of both. Events for a branch the tree has not read yet, or a
+// container the list does not show, change nothing. A failure is reported and the next event
+// still handled.
+
+#include "hostframe/HostFrame.h"
+
+#include <string>
+
+namespace deskhost {
+
+class DeskHost;
+
+class ViewSync {
+public:
+    explicit ViewSync(DeskHost& host) : m_host(host) {}
+
+    void OnEvent(const outside::DeliveredEvent& event);
+
+private:
+    void NodeModified(const std::string& guid, const std::string& unused);
+    void LinkAdded(const std::string& parent, const std::string& child);
+    void LinkDeleted(const std::string& parent, const std::string& child);
+
+    DeskHost& m_host;
+};
+
+}  // namespace deskhost
