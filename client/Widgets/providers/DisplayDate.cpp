@@ -71,7 +71,7 @@ std::string Number(int value, std::size_t width) {
     return text;
 }
 
-// One run of a pattern letter ("dd", "yyyy", "tt") written for the date.
+// One run of a pattern character ("dd", "yyyy", "tt", ". ") written for the date.
 std::string Field(char letter, std::size_t run, const com::DateParts& parts, const LocaleFormats& formats) {
     const std::size_t width = std::min<std::size_t>(run, 2);
     switch (letter) {
@@ -87,16 +87,13 @@ std::string Field(char letter, std::size_t run, const com::DateParts& parts, con
     }
 }
 
-constexpr std::string_view kPatternLetters = "dMyhHmst";
-
 std::string Format(std::string_view pattern, const com::DateParts& parts, const LocaleFormats& formats) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {
         const char letter = pattern[i];
         std::size_t run = 1;
         while (i + run < pattern.size() && pattern[i + run] == letter) ++run;
-        if (kPatternLetters.find(letter) != std::string_view::npos) text += Field(letter, run, parts, formats);
-        else text.append(pattern.substr(i, run));
+        text += Field(letter, run, parts, formats);
         i += run;
     }
     return text;
