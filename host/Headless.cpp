@@ -6,11 +6,11 @@
 
 namespace deskhost {
 
-int RunHeadless(const HostOptions& options, std::istream& script, std::ostream& out, ScriptRunner::Screenshot screenshot) {
+int RunHeadless(const HostOptions& options, std::istream& script, std::ostream& out, ScreenshotMaker screenshots) {
     controls::ScriptedUserDriver driver;
     const controls::ScopedUserDriver installed(driver);
     DeskHost host(options);
-    ScriptRunner runner(host, driver, out, std::move(screenshot));
+    ScriptRunner runner(host, driver, out, screenshots ? screenshots(host) : ScriptRunner::Screenshot());
     return runner.Run(script);
 }
 

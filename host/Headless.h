@@ -10,6 +10,8 @@
 
 namespace deskhost {
 
-int RunHeadless(const HostOptions& options, std::istream& script, std::ostream& out, ScriptRunner::Screenshot screenshot);
+// screenshots makes the screenshot function for the host once it is open (none: not available).
+using ScreenshotMaker = ScriptRunner::Screenshot (*)(DeskHost& host);
+int RunHeadless(const HostOptions& options, std::istream& script, std::ostream& out, ScreenshotMaker screenshots);
 
 }  // namespace deskhost

@@ -1,9 +1,15 @@
-// deskhost: the sample host application. Windowed on the Qt front end when it is built and a
-// display is there to show it; headless on a script otherwise.
+// deskhost: the sample host application. Windowed on the Qt front end; headless on a script of
+// user actions, with screenshots where the Qt front end is built.
 
 #include "host/CommandLine.h"
 #include "host/Headless.h"
 
+#ifdef DESKHOST_WITH_QT
+#include "host/qt/Screenshots.h"
+#include "host/qt/Windowed.h"
+#endif
+
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -11,11 +17,36 @@
 
 namespace {
 
+deskhost::ScriptRunner::Screenshot ScreenshotsOf([[maybe_unused]] deskhost::DeskHost& host) {
+#ifdef DESKHOST_WITH_QT
+    return deskhost::OffscreenScreenshots(host);
+#else
+    return {};
+#endif
+}
+
 int RunHeadless(const deskhost::HostOptions& options) {
-    if (!options.script) return deskhost::RunHeadless(options, std::cin, std::cout, {});
+    if (!options.script) return deskhost::RunHeadless(options, std::cin, std::cout, &ScreenshotsOf);
     std::ifstream script(*options.script);
     if (!script) throw com::Error(53, "deskhost", "cannot read the script '" + options.script->string() + "'");
-    return deskhost::RunHeadless(options, script, std::cout, {});
+    return deskhost::RunHeadless(options, script, std::cout, &ScreenshotsOf);
+}
+
+[[maybe_unused]] bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+int OpenWindow([[maybe_unused]] const deskhost::HostOptions& options, [[maybe_unused]] int argc,
+                [[maybe_unused]] char** argv) {
+#ifdef DESKHOST_WITH_QT
+    if (HasDisplay()) return deskhost::RunWindowed(options, argc, argv);
+    std::cerr << "deskhost: no display to open a window on; run it with --headless\n";
+#else
+    std::cerr << "deskhost: this build has no Qt front end; run it with --headless\n";
+#endif
+    return 2;
 }
 
 }  // namespace
@@ -27,9 +58,7 @@ int main(int argc, char** argv) {
             std::cout << deskhost::UsageText();
             return 0;
         }
-        if (options.headless) return RunHeadless(options);
-        std::cerr << "deskhost: this build has no Qt front end; run it with --headless\n";
-        return 2;
+        return options.headless ? RunHeadless(options) : OpenWindow(options, argc, argv);
     } catch (const com::Error& error) {
         std::cerr << "deskhost: " << error.Description() << '\n';
         return 2;

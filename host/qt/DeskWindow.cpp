@@ -1,0 +1,136 @@
+#include "host/qt/DeskWindow.h"
+
+#include "qt/Twips.h"
+#include "qt/ViewFactory.h"
+
+#include "interfaces/Node.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QEvent>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QSplitter>
+#include <QStatusBar>
+
+namespace deskhost {
+
+namespace {
+constexpr std::string_view kReady = "Ready";
+constexpr std::string_view kBusy = "Working...";
+
+// The commands that ask the person for a name first, with the prompt.
+struct NamePrompt {
+    MenuCommand command;
+    const char* label;
+};
+constexpr NamePrompt kNamePrompts[]{
+    {MenuCommand::Rename, "New name:"},
+    {MenuCommand::NewChannel, "Name of the new channel:"},
+    {MenuCommand::NewFolder, "Name of the new folder:"},
+};
+}  // namespace
+
+DeskWindow::DeskWindow(DeskHost& host)
+    : m_host(host), m_split(new QSplitter(this)), m_treePane(PaneFor(host.TreeControl())),
+      m_listPane(PaneFor(host.ListControl())) {
+    setWindowTitle("deskhost");
+    m_split->setChildrenCollapsible(false);
+    setCentralWidget(m_split);
+    statusBar()->showMessage(QString::fromUtf8(kReady.data(), static_cast<int>(kReady.size())));
+    SizeFromGeometry();
+    m_host.SetMenuPresenter(this);
+    m_host.MainWindow()->Frame().ObserveBusy([window = QPointer<DeskWindow>(this)](bool busy) {
+        if (window) window->ShowBusy(busy);
+    });
+}
+
+DeskWindow::~DeskWindow() { m_host.SetMenuPresenter(nullptr); }
+
+// The pane holds the widget's view; the pane's resizes refit the widget's layout frame.
+QWidget* DeskWindow::PaneFor(const com::Ptr<com::Unknown>& widgetControl) {
+    auto* pane = new QWidget(m_split);
+    qtfront::CreateView(com::Query<controls::Control>(widgetControl), pane);
+    pane->installEventFilter(this);
+    m_split->addWidget(pane);
+    return pane;
+}
+
+bool DeskWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_treePane) FitTree();
+        if (watched == m_listPane) FitWidget(m_host.ListControl(), m_host.ListWidget(), *m_listPane);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The user control and its layout frame both fill the pane, as a form's resize handler does.
+void DeskWindow::FitWidget(const com::Ptr<com::Unknown>& control, Panelkit::IWidget& widget, const QWidget& pane) {
+    Fit(control, widget, qtfront::ToTwips(pane.width()), qtfront::ToTwips(pane.height()));
+}
+
+void DeskWindow::Fit(const com::Ptr<com::Unknown>& control, Panelkit::IWidget& widget, float width, float height) {
+    com::Query<controls::Control>(control)->Move(0, 0, width, height);
+    widget.SetWidgetSizeUsingRegistry(0, static_cast<int32_t>(height), 0, static_cast<int32_t>(width));
+}
+
+// The captioned tree keeps its caption bar and inner tree where they were placed: stretched here
+// to the frame's width, the inner tree down to the frame's bottom, whose own frame then fills it.
+void DeskWindow::FitTree() {
+    FitWidget(m_host.TreeControl(), m_host.TreeWidget(), *m_treePane);
+    const com::Ptr<Panelkit::IWidget> inner = m_host.Tree().Widget();
+    const com::Ptr<controls::Control> innerControl = com::Query<controls::Control>(inner);
+    const com::Ptr<controls::Control> outer = com::Query<controls::Control>(m_host.TreeControl());
+    for (const com::Ptr<controls::Control>& frame : outer->Children()) {
+        for (const com::Ptr<controls::Control>& part : frame->Children()) {
+            const bool isTree = part.SameObject(innerControl);
+            const float height = isTree ? std::max(0.0f, frame->Height() - part->Top()) : part->Height();
+            part->Move(part->Left(), part->Top(), frame->Width() - part->Left(), height);
+        }
+    }
+    inner->SetWidgetSizeUsingRegistry(0, static_cast<int32_t>(innerControl->Height()), 0,
+                                      static_cast<int32_t>(innerControl->Width()));
+}
+
+// The window opens at the size the widgets kept: the two widths side by side, the taller height.
+void DeskWindow::SizeFromGeometry() {
+    int32_t treeTop = 0, treeHeight = 0, treeLeft = 0, treeWidth = 0;
+    int32_t listTop = 0, listHeight = 0, listLeft = 0, listWidth = 0;
+    m_host.TreeWidget().GetWidgetSizeFromWidget(treeTop, treeHeight, treeLeft, treeWidth);
+    m_host.ListWidget().GetWidgetSizeFromWidget(listTop, listHeight, listLeft, listWidth);
+    const int tree = qtfront::ToPixels(static_cast<float>(treeWidth));
+    const int list = qtfront::ToPixels(static_cast<float>(listWidth));
+    const int height = qtfront::ToPixels(static_cast<float>(std::max(treeHeight, listHeight)));
+    m_split->setSizes({tree, list});
+    resize(tree + list + m_split->handleWidth(), height + statusBar()->sizeHint().height());
+}
+
+void DeskWindow::ShowMenu(const MenuState& state) {
+    QMenu menu(this);
+    for (const MenuEntry& entry : kMenuEntries) {
+        QAction* action = menu.addAction(QString::fromUtf8(entry.caption.data(), static_cast<int>(entry.caption.size())));
+        action->setEnabled(state.Enabled(entry.command));
+        connect(action, &QAction::triggered, this, [this, state, command = entry.command] { Run(state, command); });
+    }
+    menu.exec(QCursor::pos());
+}
+
+void DeskWindow::Run(const MenuState& state, MenuCommand command) {
+    std::string name;
+    for (const NamePrompt& prompt : kNamePrompts) {
+        if (prompt.command != command) continue;
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, windowTitle(), prompt.label, QLineEdit::Normal, {}, &ok);
+        if (!ok || text.trimmed().isEmpty()) return;
+        name = text.trimmed().toStdString();
+    }
+    m_host.RunMenuCommand(command, state.key, name);
+}
+
+void DeskWindow::ShowBusy(bool busy) {
+    const std::string_view text = busy ? kBusy : kReady;
+    statusBar()->showMessage(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+}  // namespace deskhost

@@ -1,0 +1,24 @@
+#include "host/qt/Windowed.h"
+
+#include "host/qt/DeskWindow.h"
+
+#include "qt/QtUserDriver.h"
+
+#include <QApplication>
+#include <QTextBrowser>
+
+namespace deskhost {
+
+int RunWindowed(const HostOptions& options, int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("deskhost");
+    qtfront::QtUserDriver driver;
+    const controls::ScopedUserDriver installed(driver);
+    DeskHost host(options);
+    host.MainWindow()->Frame().ObserveBusy([&driver](bool busy) { driver.Cursor().SetBusy(busy); });
+    DeskWindow window(host);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace deskhost
