@@ -83,6 +83,7 @@ QtUserDriver::~QtUserDriver() { delete m_help; }
 
 void QtUserDriver::RunModal(controls::Form& form) {
     FormWindow window{com::Ptr<controls::Form>(&form)};
+    window.hide();  // the window shows as soon as it is made; modality takes effect on showing
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     Connections closed;

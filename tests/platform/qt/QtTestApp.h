@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace qt_test {
 
 // Shows the window and waits until it is on the (offscreen) screen.
@@ -11,6 +13,8 @@ void ShowAndWait(QWidget& window);
 // A double click as the window system delivers it: press, release, the second press as a double
 // click, release.
 void DoubleClick(QWidget* widget, QPoint pos);
+// Acts on the next modal window once it is up (a dialog's own event loop is running then).
+void WhenModal(std::function<void(QWidget*)> act);
 // Lets queued events run (views follow some control changes through the event loop).
 void Settle();
 
