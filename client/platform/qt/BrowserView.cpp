@@ -27,7 +27,6 @@ BrowserView::BrowserView(com::Ptr<controls::WebBrowser> browser, QWidget* parent
     : QWebEngineView(parent), m_browser(std::move(browser)) {
     Views().push_back(this);
     new ControlBinding(*this, m_browser);
-    connect(this, &QWebEngineView::loadStarted, this, [this] { m_loaded = false; });
     connect(this, &QWebEngineView::loadFinished, this, [this] {
         m_loaded = true;
         ShowSelection();
@@ -50,6 +49,7 @@ BrowserView* BrowserView::Showing(const std::string& url) {
 }
 
 void BrowserView::Load() {
+    m_loaded = false;
     const QUrl url(QString::fromStdString(m_browser->LocationURL()));
     WatchDocument();
     if (!m_document) {

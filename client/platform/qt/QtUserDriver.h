@@ -17,7 +17,7 @@
 
 #include <memory>
 
-class QTextBrowser;
+#include <QTextBrowser>
 
 namespace qtfront {
 

@@ -1,0 +1,102 @@
+// The QtWebEngine view of the browser control: it shows the control's page, highlights the
+// control's find results, hands the person's selection to the control, and prints to a PDF file.
+#include "QtTestApp.h"
+
+#include "qt/BrowserView.h"
+#include "qt/QtUserDriver.h"
+
+#include "controls/Clipboard.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineFindTextResult>
+#include <QWebEnginePage>
+
+#include <gtest/gtest.h>
+
+using controls::WebBrowser;
+
+namespace {
+
+constexpr const char* kUrl = "quorvane://report/usage";
+constexpr const char* kPage =
+    "<html><head><title>Usage</title></head><body><h1>Usage report</h1>"
+    "<p id='one'>Alpha beta gamma.</p><p id='two'>Second beta here.</p></body></html>";
+
+struct BrowserScene {
+    BrowserScene() {
+        WebBrowser::RegisterPage(kUrl, kPage);
+        browser->Move(0, 0, 9000, 6000);
+        qt_test::ShowAndWait(view);
+        browser->Navigate(kUrl);
+        loaded = QTest::qWaitFor([this] { return view.Loaded(); }, 20000);
+    }
+    ~BrowserScene() { WebBrowser::UnregisterPage(kUrl); }
+
+    QString PageText() {
+        QString text;
+        bool done = false;
+        view.page()->toPlainText([&](const QString& plain) {
+            text = plain;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "no page text";
+        return text;
+    }
+
+    com::Ptr<WebBrowser> browser = com::Make<WebBrowser>();
+    qtfront::BrowserView view{browser};
+    bool loaded = false;
+};
+
+}  // namespace
+
+TEST(BrowserView, shows_the_page_the_control_navigated_to) {
+    BrowserScene scene;
+    ASSERT_TRUE(scene.loaded);
+    EXPECT_TRUE(scene.PageText().contains("Second beta here."));
+    EXPECT_EQ(scene.view.title(), "Usage");
+    EXPECT_EQ(qtfront::BrowserView::Showing(kUrl), &scene.view);
+    scene.browser->Navigate("file:///no/such/page.html");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene.view.Loaded(); }, 20000));
+    EXPECT_TRUE(scene.PageText().contains("The page cannot be displayed"));
+}
+
+TEST(BrowserView, highlights_the_occurrence_the_control_found) {
+    BrowserScene scene;
+    ASSERT_TRUE(scene.loaded);
+    QList<QWebEngineFindTextResult> results;
+    QObject::connect(scene.view.page(), &QWebEnginePage::findTextFinished, &scene.view,
+                     [&results](const QWebEngineFindTextResult& result) { results << result; });
+    const com::Ptr<controls::TextRange> range = scene.browser->Document()->Body()->CreateTextRange();
+    ASSERT_TRUE(range->FindText("beta"));
+    range->Collapse(false);
+    ASSERT_TRUE(range->FindText("beta"));  // the second one
+    range->Select();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !results.isEmpty() && results.back().activeMatch() == 2; }, 10000));
+    EXPECT_EQ(results.back().numberOfMatches(), 2);
+}
+
+TEST(BrowserView, text_the_person_selects_becomes_the_controls_selection_for_copy) {
+    BrowserScene scene;
+    ASSERT_TRUE(scene.loaded);
+    scene.view.page()->runJavaScript("window.getSelection().selectAllChildren(document.getElementById('two'));");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene.browser->SelectedText() == "Second beta here."; }, 10000));
+    scene.browser->ExecWB(controls::olecmd::Copy, controls::olecmd::DoDefault);
+    EXPECT_EQ(controls::Clipboard::Instance().GetText(), "Second beta here.");
+}
+
+TEST(BrowserView, print_without_prompt_renders_the_page_to_the_chosen_pdf) {
+    BrowserScene scene;
+    ASSERT_TRUE(scene.loaded);
+    qtfront::QtUserDriver driver;
+    const controls::ScopedUserDriver installed(driver);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("usage.pdf");
+    driver.Printer().setOutputFormat(QPrinter::PdfFormat);
+    driver.Printer().setOutputFileName(pdf);
+    scene.browser->ExecWB(controls::olecmd::Print, controls::olecmd::DontPromptUser);
+    EXPECT_EQ(scene.browser->PrintedPages(), (std::vector<std::string>{kUrl}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, 20000));
+}
