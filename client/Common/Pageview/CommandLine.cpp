@@ -13,11 +13,13 @@ namespace {
 
 struct Option {
     std::string_view name;
+    bool takesValue;
     void (*store)(CommandLine&, std::string);
 };
-constexpr std::array<Option, 2> kOptions{{
-    {"--caption", [](CommandLine& line, std::string value) { line.caption = std::move(value); }},
-    {"--help-file", [](CommandLine& line, std::string value) { line.helpFileName = std::move(value); }},
+constexpr std::array<Option, 3> kOptions{{
+    {"--caption", true, [](CommandLine& line, std::string value) { line.caption = std::move(value); }},
+    {"--help-file", true, [](CommandLine& line, std::string value) { line.helpFileName = std::move(value); }},
+    {"--console", false, [](CommandLine& line, std::string) { line.console = true; }},
 }};
 
 const Option* FindOption(std::string_view name) {
@@ -33,8 +35,8 @@ CommandLine CommandLine::Parse(std::span<const std::string> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (const Option* option = FindOption(arg)) {
-            if (i + 1 == args.size()) Fail("'" + arg + "' needs a value");
-            option->store(line, args[++i]);
+            if (option->takesValue && i + 1 == args.size()) Fail("'" + arg + "' needs a value");
+            option->store(line, option->takesValue ? args[++i] : std::string());
         } else if (arg.starts_with("--")) {
             Fail("unknown option '" + arg + "'");
         } else if (haveUrl) {

@@ -1,6 +1,7 @@
 #include "ConsoleFrontEnd.h"
 
 #include "ServerReference.h"
+#include "ViewerLifetime.h"
 #include "frmPageview.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@ std::optional<int16_t> ItemIndex(const controls::Menu& menu, const std::string& 
     throw com::Error::Runtime(com::err::InvalidArgument, "pageview", detail);
 }
 }  // namespace
-
-bool ViewerIsIdle() { return frmPageview::OpenWindows().empty() && ServerReference::Count() == 0; }
 
 int ConsoleFrontEnd::Run() {
     PrintWindows();

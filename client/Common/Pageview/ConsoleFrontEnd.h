@@ -34,7 +34,4 @@ private:
     std::ostream& m_out;
 };
 
-// True once no viewer window is open and no viewer object is referenced: the program may end.
-bool ViewerIsIdle();
-
 }  // namespace Pageview

@@ -1,11 +1,17 @@
-// pageview [--caption TEXT] [--help-file NAME] URL: shows the report at URL in a viewer window of
-// its own, as a host would through Pageview.CWebHosting, and ends when the window is closed and
-// nothing references the viewer's objects. Without a windowing front end it prints what it shows
-// and reads the person's actions from standard input (see ConsoleFrontEnd and ConsoleUserDriver).
+// pageview [--console] [--caption TEXT] [--help-file NAME] URL: shows the report at URL in a viewer
+// window of its own, as a host would through Pageview.CWebHosting, and ends when the window is
+// closed and nothing references the viewer's objects. Built with the Qt front end and given a
+// display (or a Qt platform such as QT_QPA_PLATFORM=offscreen), it shows real windows; otherwise,
+// or with --console, it prints what it shows and reads the person's actions from standard input
+// (see ConsoleFrontEnd and ConsoleUserDriver).
 
 #include "CommandLine.h"
 #include "ConsoleFrontEnd.h"
 #include "ConsoleUserDriver.h"
+
+#if PAGEVIEW_QT_FRONT_END
+#include "QtFrontEnd.h"
+#endif
 
 #include "com/Dispatch.h"
 #include "com/Registry.h"
@@ -32,6 +38,22 @@ void ShowReport(const Pageview::CommandLine& line) {
     if (line.caption) com::LetProperty(viewer, "CaptionString", com::Variant(*line.caption));
     com::CallMethod(viewer, "ShowURL");
 }
+
+int RunConsole(const Pageview::CommandLine& line) {
+    Pageview::ConsoleUserDriver driver(std::cin, std::cout);
+    const controls::ScopedUserDriver installed(driver);
+    ShowReport(line);
+    return Pageview::ConsoleFrontEnd(driver, std::cout).Run();
+}
+
+// The program's own name goes to Qt, none of its options: they are the viewer's, not Qt's.
+int Run([[maybe_unused]] char* programName, const Pageview::CommandLine& line) {
+#if PAGEVIEW_QT_FRONT_END
+    if (!line.console && Pageview::QtFrontEnd::CanShowWindows())
+        return Pageview::QtFrontEnd::Run(programName, [&line] { ShowReport(line); });
+#endif
+    return RunConsole(line);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,11 +64,8 @@ int main(int argc, char** argv) {
         std::cerr << "pageview: " << error.Description() << "\n" << Pageview::CommandLine::Usage;
         return 2;
     }
-    Pageview::ConsoleUserDriver driver(std::cin, std::cout);
-    const controls::ScopedUserDriver installed(driver);
     try {
-        ShowReport(line);
-        return Pageview::ConsoleFrontEnd(driver, std::cout).Run();
+        return Run(argv[0], line);
     } catch (const com::Error& error) {
         std::cerr << "pageview: " << error.Description() << "\n";
         return 1;

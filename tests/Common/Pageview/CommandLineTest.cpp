@@ -15,11 +15,19 @@ TEST(CommandLine, takes_the_address_with_optional_caption_and_help_topic) {
     EXPECT_EQ(plain.url, "file:///tmp/report.html");
     EXPECT_FALSE(plain.caption.has_value());
     EXPECT_EQ(plain.helpFileName, "");
+    EXPECT_FALSE(plain.console);
 
     const CommandLine full = Parse({"--help-file", "reports.htm", "http://server/r", "--caption", "Container report"});
     EXPECT_EQ(full.url, "http://server/r");
     EXPECT_EQ(full.caption, "Container report");
     EXPECT_EQ(full.helpFileName, "reports.htm");
+    EXPECT_FALSE(full.console);
+}
+
+TEST(CommandLine, console_asks_for_the_console_front_end_and_takes_no_value) {
+    const CommandLine line = Parse({"--console", "u"});
+    EXPECT_TRUE(line.console);
+    EXPECT_EQ(line.url, "u");
 }
 
 TEST(CommandLine, an_empty_caption_is_still_a_caption) {

@@ -1,5 +1,6 @@
 // The pageview program run as a person without a display runs it: actions on standard input, what
-// it shows on standard output.
+// it shows on standard output. The tests ask for the console front end, so a display where they
+// run does not open windows.
 #include "ViewerFixture.h"
 
 #include <cstdio>
@@ -18,7 +19,7 @@ class Program : public ViewerTest {
 protected:
     Outcome Pageview(const std::string& arguments, const std::string& script) const {
         const std::string scriptFile = Page("script.txt", script).substr(7);
-        const std::string command = std::string(PAGEVIEW_PROGRAM) + " " + arguments + " < " + scriptFile + " 2>&1";
+        const std::string command = std::string(PAGEVIEW_PROGRAM) + " --console " + arguments + " < " + scriptFile + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string output;
         char buffer[512];
@@ -61,7 +62,7 @@ TEST_F(Program, takes_a_file_path_as_the_address_of_that_file) {
 TEST_F(Program, a_bad_command_line_shows_the_usage_and_fails) {
     const Outcome run = Pageview("--zoom 2 x", "");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("usage: pageview [--caption TEXT] [--help-file NAME] URL"), std::string::npos);
+    EXPECT_NE(run.output.find("usage: pageview [--console] [--caption TEXT] [--help-file NAME] URL"), std::string::npos);
 }
 
 }  // namespace
