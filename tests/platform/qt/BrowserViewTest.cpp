@@ -50,9 +50,21 @@ struct BrowserScene {
     bool loaded = false;
 };
 
+// Chromium inside QtWebEngine trips AddressSanitizer on its own (a new-delete-type-mismatch in
+// libQt6WebEngineCore when a page goes), so under the sanitizers these tests are skipped; the
+// plain build runs them.
+class BrowserViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "QtWebEngine's Chromium is not AddressSanitizer-clean; run in the plain build";
+#endif
+    }
+};
+
 }  // namespace
 
-TEST(BrowserView, shows_the_page_the_control_navigated_to) {
+TEST_F(BrowserViewTest, shows_the_page_the_control_navigated_to) {
     BrowserScene scene;
     ASSERT_TRUE(scene.loaded);
     EXPECT_TRUE(scene.PageText().contains("Second beta here."));
@@ -63,7 +75,7 @@ TEST(BrowserView, shows_the_page_the_control_navigated_to) {
     EXPECT_TRUE(scene.PageText().contains("The page cannot be displayed"));
 }
 
-TEST(BrowserView, highlights_the_occurrence_the_control_found) {
+TEST_F(BrowserViewTest, highlights_the_occurrence_the_control_found) {
     BrowserScene scene;
     ASSERT_TRUE(scene.loaded);
     QList<QWebEngineFindTextResult> results;
@@ -78,7 +90,7 @@ TEST(BrowserView, highlights_the_occurrence_the_control_found) {
     EXPECT_EQ(results.back().numberOfMatches(), 2);
 }
 
-TEST(BrowserView, text_the_person_selects_becomes_the_controls_selection_for_copy) {
+TEST_F(BrowserViewTest, text_the_person_selects_becomes_the_controls_selection_for_copy) {
     BrowserScene scene;
     ASSERT_TRUE(scene.loaded);
     scene.view.page()->runJavaScript("window.getSelection().selectAllChildren(document.getElementById('two'));");
@@ -87,7 +99,7 @@ TEST(BrowserView, text_the_person_selects_becomes_the_controls_selection_for_cop
     EXPECT_EQ(controls::Clipboard::Instance().GetText(), "Second beta here.");
 }
 
-TEST(BrowserView, print_without_prompt_renders_the_page_to_the_chosen_pdf) {
+TEST_F(BrowserViewTest, print_without_prompt_renders_the_page_to_the_chosen_pdf) {
     BrowserScene scene;
     ASSERT_TRUE(scene.loaded);
     qtfront::QtUserDriver driver;
