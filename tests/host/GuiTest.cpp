@@ -1,0 +1,133 @@
+// deskhost's main window driven through real Qt widgets on the offscreen platform: the same
+// clicks, double clicks and drags as the headless tests, with the same effects on the views and
+// the same database-change events.
+#include "HostFixture.h"
+
+#include "platform/qt/QtTestApp.h"
+
+#include "host/qt/DeskWindow.h"
+#include "host/qt/Screenshots.h"
+
+#include "qt/ListViewWidget.h"
+#include "qt/Twips.h"
+#include "qt/TreeViewWidget.h"
+
+#include <QImage>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTest>
+
+#include <set>
+
+namespace host_test {
+namespace {
+
+const std::string kChannels = "{D0B42C8A-F76D-54E5-BA9C-115524CB5B13}";
+const std::string kLocalNews = "{0984DBA3-A83A-53FF-A1D4-5793D6DA7863}";
+
+class GuiFixture : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        m_window = std::make_unique<deskhost::DeskWindow>(Host());
+        m_window->resize(800, 500);
+        qt_test::ShowAndWait(*m_window);
+        m_tree = m_window->findChild<qtfront::TreeViewWidget*>();
+        m_list = m_window->findChild<qtfront::ListViewWidget*>();
+        ASSERT_TRUE(m_tree && m_list);
+    }
+    void TearDown() override { m_window.reset(); }
+
+    QPoint TreeRow(const std::string& key) { return m_tree->RectOf(*Host().TreeModel().Find(key)).center(); }
+    QPoint ExpandButton(const std::string& key) {
+        const QRect rect = m_tree->RectOf(*Host().TreeModel().Find(key));
+        return {rect.left() - m_tree->indentation() / 2, rect.center().y()};
+    }
+    QPoint ListRow(const std::string& key) { return m_list->RectOf(*Host().ListModel().Find(key)).center(); }
+    QWidget* ListViewport() { return m_list->CurrentView()->viewport(); }
+
+    // Opens Channels with its expand button and clicks News.
+    void ShowNews() {
+        QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, ExpandButton(kChannels));
+        qt_test::Settle();
+        QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, TreeRow(kNews));
+        qt_test::Settle();
+    }
+
+    std::unique_ptr<deskhost::DeskWindow> m_window;
+    qtfront::TreeViewWidget* m_tree = nullptr;
+    qtfront::ListViewWidget* m_list = nullptr;
+};
+
+TEST_F(GuiFixture, the_expand_button_and_a_click_show_the_channel_in_the_list) {
+    ShowNews();
+    EXPECT_EQ(Host().List().CurrentContainerKey(), kNews);
+    EXPECT_EQ(m_list->Model().rowCount({}), Host().ListModel().Count());
+    EXPECT_TRUE(Host().ListModel().Find(kQuarterlyResults));
+}
+
+TEST_F(GuiFixture, a_double_click_on_a_listed_channel_opens_it) {
+    ShowNews();
+    qt_test::DoubleClick(ListViewport(), ListRow(kLocalNews));
+    qt_test::Settle();
+    EXPECT_EQ(Host().List().CurrentContainerKey(), kLocalNews);
+}
+
+TEST_F(GuiFixture, dragging_a_list_row_onto_a_tree_channel_moves_it_as_the_headless_drag_does) {
+    ShowNews();
+    const std::string archive = kArchive;
+    const QPoint from = ListRow(kQuarterlyResults);
+    const QPoint to = ListViewport()->mapFromGlobal(m_tree->viewport()->mapToGlobal(TreeRow(archive)));
+    QTest::mousePress(ListViewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(ListViewport(), from + QPoint(4, 0));
+    QTest::mouseMove(ListViewport(), to);
+    QTest::mouseRelease(ListViewport(), Qt::LeftButton, {}, to);
+    qt_test::Settle();
+    EXPECT_EQ(Events(), (std::vector{Event("Deleted", LinkPath(kNews, kQuarterlyResults)),
+                                     Event("Deleted", NodePath(kQuarterlyResults)),
+                                     Event("Added", LinkPath(kArchive, kQuarterlyResults)),
+                                     Event("Added", NodePath(kQuarterlyResults))}));
+    EXPECT_FALSE(Host().ListModel().Find(kQuarterlyResults));
+    EXPECT_FALSE(controls::OleDrag::DragInProgress());
+}
+
+TEST_F(GuiFixture, each_widget_frame_fills_its_pane_so_its_kept_geometry_is_the_pane) {
+    m_window->resize(1000, 600);
+    qt_test::Settle();
+    QWidget* listPane = m_list->parentWidget()->parentWidget();
+    int32_t top = -1, height = 0, left = -1, width = 0;
+    Host().ListWidget().GetWidgetSizeFromWidget(top, height, left, width);
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(left, 0);
+    EXPECT_NEAR(width, qtfront::ToTwips(listPane->width()), 15);
+    EXPECT_NEAR(height, qtfront::ToTwips(listPane->height()), 15);
+}
+
+TEST_F(GuiFixture, the_status_bar_shows_the_busy_state) {
+    Host().MainWindow()->ShowBusy(true);
+    EXPECT_EQ(m_window->statusBar()->currentMessage(), "Working...");
+    Host().MainWindow()->ShowBusy(false);
+    EXPECT_EQ(m_window->statusBar()->currentMessage(), "Ready");
+}
+
+TEST_F(HostFixture, a_screenshot_of_the_main_window_shows_the_sample_site_with_icons_and_text) {
+    Run("expand /Channels\nclick /Channels/News\n");
+    const fs::path file = m_folder.Path() / "window.png";
+    deskhost::OffscreenScreenshots(Host())(file);
+    const QImage image(QString::fromStdString(file.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 600);
+    std::set<QRgb> colours;
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QRgb pixel = image.pixel(x, y);
+            colours.insert(pixel);
+            if (qGray(pixel) < 80) ++dark;
+        }
+    EXPECT_GT(colours.size(), 50u) << "icons in several colours";
+    EXPECT_GT(dark, 500) << "text";
+}
+
+}  // namespace
+}  // namespace host_test
