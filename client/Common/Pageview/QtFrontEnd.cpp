@@ -1,0 +1,48 @@
+#include "QtFrontEnd.h"
+
+#include "QtViewerWindows.h"
+#include "ViewerLifetime.h"
+
+#include "qt/QtUserDriver.h"
+#include "qt/WebEngineSetup.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QTextBrowser>  // the Qt user driver keeps its help window in a QPointer
+
+#include <algorithm>
+#include <array>
+
+namespace Pageview::QtFrontEnd {
+
+namespace {
+constexpr std::array<const char*, 3> kWindowPlaces{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+}  // namespace
+
+bool CanShowWindows() {
+    return std::ranges::any_of(kWindowPlaces, [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+int Run(char* programName, const std::function<void()>& show) {
+    qtfront::PrepareWebEngine();
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+    return RunViewer(show);
+}
+
+int RunViewer(const std::function<void()>& show) {
+    qtfront::QtUserDriver driver;
+    const controls::ScopedUserDriver installed(driver);
+    // The viewer decides when the program ends: its windows and the references to its objects.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QtViewerWindows windows;
+    show();
+    windows.Sync();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &windows, [] {
+        if (ViewerIsIdle()) QCoreApplication::exit(0);
+    });
+    return QCoreApplication::exec();
+}
+
+}  // namespace Pageview::QtFrontEnd
