@@ -21,8 +21,8 @@
 #include "controls/ListView.h"
 #include "controls/TreeView.h"
 
+#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace deskhost {

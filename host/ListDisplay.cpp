@@ -16,10 +16,10 @@ void ListDisplay::SetListviewColumnHeaders(com::Ptr<controls::ColumnHeaders> pCo
 }
 
 void ListDisplay::SetListItemDisplay(com::Ptr<controls::ListItem> pListItem, com::Ptr<controls::ColumnHeaders>) {
-    const std::string& key = pListItem->Key();
-    pListItem->SetText(m_look.Text(key, kListColumns[0].property));
+    const com::Ptr<com::Unknown> item = m_look.DisplayItem(pListItem->Key());
+    pListItem->SetText(NodeLook::Text(item, kListColumns[0].property));
     for (std::size_t i = 1; i < kListColumns.size(); ++i)
-        pListItem->SetSubItem(static_cast<int32_t>(i), m_look.Text(key, kListColumns[i].property));
+        pListItem->SetSubItem(static_cast<int32_t>(i), NodeLook::Text(item, kListColumns[i].property));
 }
 
 void ListDisplay::SetListItemIcon(com::Ptr<controls::ListItem> pListItem, com::Ptr<controls::ColumnHeaders>) {

@@ -19,10 +19,14 @@ NodeLook::NodeLook(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server)
     m_scratch->SetImageList(MakeHostImages());
 }
 
-std::string NodeLook::Text(const std::string& key, std::string_view property) const {
-    const com::Ptr<com::Unknown> item = com::Registry::Instance().CreateObject("Panelkit.CQuorvaneDisplayItem");
+com::Ptr<com::Unknown> NodeLook::DisplayItem(const std::string& key) const {
+    com::Ptr<com::Unknown> item = com::Registry::Instance().CreateObject("Panelkit.CQuorvaneDisplayItem");
     com::CallMethod(item, "InitByGUID", {com::Variant(m_session), com::Variant(m_server), com::Variant(key)});
-    return com::GetProperty(item, property).ToString();
+    return item;
+}
+
+std::string NodeLook::Text(const com::Ptr<com::Unknown>& displayItem, std::string_view property) {
+    return com::GetProperty(displayItem, property).ToString();
 }
 
 void NodeLook::ApplyIcon(const com::Ptr<controls::Node>& treeNode) const {

@@ -19,8 +19,10 @@ class NodeLook {
 public:
     NodeLook(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server);
 
-    // One display-item property ("Name", "TypeName", "WorkflowState", "LastModifiedDate", ...).
-    std::string Text(const std::string& key, std::string_view property) const;
+    // The node's display item, whose properties ("Name", "TypeName", "WorkflowState",
+    // "LastModifiedDate", ...) Text reads.
+    com::Ptr<com::Unknown> DisplayItem(const std::string& key) const;
+    static std::string Text(const com::Ptr<com::Unknown>& displayItem, std::string_view property);
     void ApplyIcon(const com::Ptr<controls::Node>& treeNode) const;  // image and selected image
 
     struct Icon {

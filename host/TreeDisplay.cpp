@@ -7,7 +7,7 @@ namespace deskhost {
 TreeDisplay::TreeDisplay(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server)
     : m_look(std::move(session), std::move(server)), m_images(MakeHostImages()) {}
 
-void TreeDisplay::SetTreeNodeName(com::Ptr<controls::Node> pNode) { pNode->SetText(m_look.Text(pNode->Key(), "Name")); }
+void TreeDisplay::SetTreeNodeName(com::Ptr<controls::Node> pNode) { pNode->SetText(NodeLook::Text(m_look.DisplayItem(pNode->Key()), "Name")); }
 
 void TreeDisplay::SetTreeNodeIcon(com::Ptr<controls::Node> pNode) { m_look.ApplyIcon(pNode); }
 

@@ -69,6 +69,57 @@ TEST_F(HostFixture, delete_moves_the_node_into_its_recycler_and_out_of_both_view
                                      Event("Added", NodePath(kQuarterlyResults))}));
     EXPECT_FALSE(Host().TreeModel().Find(kQuarterlyResults));
     EXPECT_FALSE(Host().ListModel().Find(kQuarterlyResults));
+
+    const std::size_t before = Events().size();
+    Run("delete " + kQuarterlyResults + "\n");
+    const std::vector<outside::DeliveredEvent> all = Events();
+    EXPECT_EQ(std::vector(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
+              (std::vector{Event("Deleted", NodePath(kQuarterlyResults)),
+                           Event("Deleted", LinkPath(kChannelsRecycler, kQuarterlyResults))}))
+        << "from the recycler it goes for good";
+    EXPECT_THROW(Host().Content().Server()->GetNodeByGuid(kQuarterlyResults, true), com::Error);
+}
+
+// Records the menus the host would show.
+class RecordingPresenter final : public deskhost::MenuPresenter {
+public:
+    void ShowMenu(const deskhost::MenuState& state) override { shown.push_back(state); }
+    std::vector<deskhost::MenuState> shown;
+};
+
+TEST_F(HostFixture, a_right_click_shows_the_menu_of_what_the_clicked_node_allows) {
+    RecordingPresenter presenter;
+    Host().SetMenuPresenter(&presenter);
+    Run("expand /Channels\nclick /Channels/News\n");
+    using deskhost::MenuCommand;
+    const auto rightClick = [&](controls::TreeView& tree, const std::string& key) {
+        const auto [x, y] = tree.PointOf(tree.Find(key));
+        tree.UserMouseDown(2, 0, x, y);
+        tree.UserMouseUp(2, 0, x, y);
+    };
+    rightClick(Host().TreeModel(), Host().RootKey());
+    rightClick(Host().TreeModel(), kNews);
+    const auto [x, y] = Host().ListModel().PointOf(Host().ListModel().Find(kQuarterlyResults));
+    Host().ListModel().UserClickAt(x, y, 2);
+    ASSERT_EQ(presenter.shown.size(), 3u);
+    struct Expected {
+        std::string key;
+        bool rename, newChannel, approve;
+    };
+    const Expected expected[]{{Host().RootKey(), false, false, false}, {kNews, true, true, false},
+                              {kQuarterlyResults, true, false, true}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].key);
+        const deskhost::MenuState& state = presenter.shown[i];
+        EXPECT_EQ(state.key, expected[i].key);
+        EXPECT_TRUE(state.Enabled(MenuCommand::Refresh));
+        EXPECT_EQ(state.Enabled(MenuCommand::Rename), expected[i].rename);
+        EXPECT_EQ(state.Enabled(MenuCommand::Delete), expected[i].rename);
+        EXPECT_EQ(state.Enabled(MenuCommand::NewChannel), expected[i].newChannel);
+        EXPECT_FALSE(state.Enabled(MenuCommand::NewFolder));
+        EXPECT_EQ(state.Enabled(MenuCommand::Approve), expected[i].approve);
+    }
+    Host().SetMenuPresenter(nullptr);
 }
 
 TEST_F(HostFixture, a_new_channel_appears_below_its_filled_parent_and_in_the_list_showing_it) {
