@@ -13,14 +13,13 @@
 #include "server/ContainerReport.h"
 #include "server/ContentServer.h"
 
-#include "QtTestApp.h"
-
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -183,6 +182,7 @@ TEST_F(ViewerWindow, finds_selects_copies_saves_and_prints_the_report_through_it
 
     DialogAnswers find({
         [](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Find");
             QTest::keyClicks(dialog.findChild<QLineEdit*>(), "merger");
             QTest::mouseClick(Button(dialog, "Find Next"), Qt::LeftButton);
         },
