@@ -73,6 +73,7 @@ void frmPageview::Connect() {
     m_wiring.Connect(m_mnuEdit, &controls::Menu::Click, [this](int16_t index) { mnuCopyItem_Click(index); });
     m_wiring.Connect(m_mnuHelp, &controls::Menu::Click, [this](int16_t index) { mnuHelpItem_Click(index); });
     m_wiring.Connect(m_form, &controls::Form::Unloading, [this](bool&) { Form_Unload(); });
+    m_wiring.Connect(com::Ptr<controls::Control>(m_form), &controls::Control::Changed, [this] { Form_Resize(); });
 }
 
 void frmPageview::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServer,
@@ -143,6 +144,12 @@ void frmPageview::Copy() { OxCliCmn::Required(m_commands).Copy(); }
 void frmPageview::SelectAll() { OxCliCmn::Required(m_commands).SelectAll(); }
 void frmPageview::Find() { OxCliCmn::Required(m_commands).FindData(); }
 void frmPageview::Contents() { OxCliCmn::Required(m_commands).Contents(m_helpFileName); }
+
+// vsMain covers the form, so the browser follows the window's size when the person resizes it.
+void frmPageview::Form_Resize() {
+    if (m_vsMain->Width() == m_form->Width() && m_vsMain->Height() == m_form->Height()) return;
+    m_vsMain->Move(0, 0, m_form->Width(), m_form->Height());
+}
 
 void frmPageview::Form_Unload() {
     Forget();

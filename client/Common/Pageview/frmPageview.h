@@ -57,6 +57,7 @@ private:
     void SelectAll();
     void Find();
     void Contents();
+    void Form_Resize();
     void Form_Unload();
     void Forget();  // leaves the open windows
 

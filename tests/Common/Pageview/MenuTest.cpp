@@ -38,6 +38,14 @@ TEST(PageviewWindow, is_laid_out_with_the_browser_inside_the_elastic_frame) {
     EXPECT_TRUE(window->WebBrowserControl().SameObject(browser));
 }
 
+TEST(PageviewWindow, the_browser_follows_the_windows_size) {
+    const com::Ptr<frmPageview> window = com::Make<frmPageview>();
+    controls::Form& form = *window->Form();
+    form.Move(600, 300, 12000, 9000);
+    ExpectPlace(*ControlOf<controls::ElasticFrame>(form, "vsMain"), {0, 0, 12000, 9000});
+    ExpectPlace(*ControlOf<controls::WebBrowser>(form, "ctlWebBrowser"), {45, 45, 11910, 8910});
+}
+
 TEST(PageviewWindow, has_the_three_menus_with_their_item_arrays) {
     const com::Ptr<frmPageview> window = com::Make<frmPageview>();
     const struct {

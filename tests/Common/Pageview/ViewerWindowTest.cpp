@@ -221,6 +221,14 @@ TEST_F(ViewerWindow, finds_selects_copies_saves_and_prints_the_report_through_it
     EXPECT_EQ(viewer->Browser()->PrintedPages(), std::vector<std::string>{url});
 }
 
+TEST_F(ViewerWindow, the_page_follows_the_window_when_the_person_resizes_it) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const QSize before = view->size();
+    window->resize(window->width() + 300, window->height() + 200);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->size() == before + QSize(300, 200); }, kPatience))
+        << view->width() << " x " << view->height();
+}
+
 TEST_F(ViewerWindow, closing_the_window_by_its_close_box_closes_the_viewer) {
     ASSERT_NO_FATAL_FAILURE(Open());
     window->close();
