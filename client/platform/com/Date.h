@@ -18,6 +18,9 @@ public:
     constexpr Date() = default;
     constexpr explicit Date(double serial) : m_serial(serial) {}
 
+    // Whether a serial lies in the dates the classic runtime holds: 1 January 100 to 31 December 9999.
+    static constexpr bool InRange(double serial) { return serial > -657435.0 && serial < 2958466.0; }
+
     static Date FromParts(const DateParts& parts);  // fails with error 5 on an impossible date
     static Date FromUnixSeconds(int64_t seconds);   // UTC seconds since 1970
     DateParts Parts() const;                        // to the nearest second

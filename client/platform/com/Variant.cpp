@@ -119,7 +119,9 @@ double Variant::ToDouble() const { return NumberOrFail(); }
 
 Date Variant::ToDate() const {
     if (Type() == VarType::Date) return std::get<Date>(m_value);
-    return Date(NumberOrFail());
+    const double serial = NumberOrFail();
+    if (!Date::InRange(serial)) throw Error::Runtime(err::Overflow);
+    return Date(serial);
 }
 
 std::string Variant::ToString() const {

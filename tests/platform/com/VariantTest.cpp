@@ -64,6 +64,14 @@ TEST(Variant, missing_is_distinct_and_refuses_conversion) {
     EXPECT_EQ(::test::ErrorNumberOf([] { Variant(3).ToObject(); }), com::err::ObjectRequired);
 }
 
+TEST(Variant, to_date_takes_the_years_100_to_9999_and_fails_with_overflow_outside) {
+    EXPECT_EQ(Variant("45000.5").ToDate().ToIsoString(), "2023-03-15 12:00:00");
+    EXPECT_EQ(Variant(2958465.5).ToDate().ToIsoString(), "9999-12-31 12:00:00");
+    EXPECT_EQ(Variant(-657434.5).ToDate().ToIsoString(), "0100-01-01 12:00:00");
+    for (const Variant& out : {Variant("1e33"), Variant(2958466.0), Variant(-657435.0), Variant("-1e300")})
+        EXPECT_EQ(::test::ErrorNumberOf([&] { out.ToDate(); }), com::err::Overflow) << out.ToString();
+}
+
 TEST(Variant, dates_round_trip_through_their_parts) {
     const com::DateParts parts{3000, 1, 1, 0, 0, 0};
     const com::Date date = com::Date::FromParts(parts);
