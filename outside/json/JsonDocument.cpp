@@ -41,6 +41,13 @@ Document Document::Parse(std::string_view text, std::string name, int32_t errorN
         std::string what = e.what();
         if (const auto cut = what.find("syntax error"); cut != std::string::npos) what = what.substr(cut);
         doc.Fail(LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1), what);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for a double: the message quotes the number but gives no place.
+        std::string what = e.what();
+        what.erase(0, what.find("] ") + 2);
+        const std::size_t quote = what.find('\'');
+        const std::string number = what.substr(quote + 1, what.size() - quote - 2);
+        doc.Fail(LineAndColumn(text, text.find(number)), what);
     }
     return doc;
 }

@@ -41,6 +41,7 @@ TEST(SiteImport, a_faulty_site_names_the_place_and_the_fault_and_imports_nothing
         {Site(good.substr(0, good.size() - 1) + R"(, "children": [{"guid": "{20000000-0000-0000-0000-000000000004}", "name": "X", "type": "Page", "flags": "4"}]})"),
          "bad.json: at /nodes/0/children/0/flags: expected a whole number, found string"},
         {"{\"server\": ", "bad.json: at line 1, column 12: syntax error"},
+        {"{\"server\": 1e400}", "bad.json: at line 1, column 12: number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         auto server = ContentServer::OpenInMemory();
