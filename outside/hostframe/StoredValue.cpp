@@ -36,7 +36,7 @@ com::Variant ReadStoredValue(const sql::Statement& statement, int tagColumn) {
     case com::VarType::Long: return com::Variant(static_cast<int32_t>(statement.Int(value)));
     case com::VarType::Single: return com::Variant(static_cast<float>(statement.Real(value)));
     case com::VarType::Double: return com::Variant(statement.Real(value));
-    case com::VarType::Date: return com::Variant(com::Date(statement.Real(value)));
+    case com::VarType::Date: return com::Variant(com::Variant(statement.Real(value)).ToDate());  // a damaged date overflows
     case com::VarType::String: return com::Variant(statement.Text(value));
     default: return com::Variant();
     }

@@ -132,6 +132,23 @@ TEST(SettingsFile, a_damaged_file_is_reported_clearly_and_left_untouched) {
     EXPECT_EQ(Bytes(file), before);
 }
 
+TEST(SettingsFile, a_damaged_date_fails_with_overflow_and_the_other_values_still_read) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "settings.db";
+    {
+        auto settings = SettingsFile::Open(file);
+        settings->SetItem("Opened", com::Variant(com::Date(45000.5)));
+        settings->SetItem("Width", int32_t{7200});
+    }
+    {
+        sql::Database db = sql::Database::OpenFile(file, "test");
+        db.Execute("UPDATE settings SET value = 1e300 WHERE name = 'Opened'");
+    }
+    auto reopened = SettingsFile::Open(file);
+    EXPECT_EQ(::test::ErrorOf([&] { reopened->Item("Opened"); }).Number(), com::err::Overflow);
+    EXPECT_EQ(reopened->Item("Width").ToLong(), 7200);
+}
+
 TEST(SettingsFile, the_default_place_is_under_the_xdg_config_folder) {
     ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-config", 1);
     EXPECT_EQ(SettingsFile::DefaultPath(), fs::path("/tmp/xdg-config/quorvane/deskhost/settings.db"));
