@@ -30,7 +30,7 @@ struct MenuState {
     bool Enabled(MenuCommand command) const { return enabled[static_cast<std::size_t>(command)]; }
 };
 
-// What only a windowed host can do: show a menu and ask the person for a name.
+// Shows the context menu and runs the chosen command; only a windowed host has one.
 class MenuPresenter {
 public:
     virtual ~MenuPresenter() = default;

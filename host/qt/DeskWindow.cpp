@@ -13,6 +13,10 @@
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace deskhost {
 
@@ -106,14 +110,19 @@ void DeskWindow::SizeFromGeometry() {
     resize(tree + list + m_split->handleWidth(), height + statusBar()->sizeHint().height());
 }
 
+// The chosen command runs once the mouse event that opened the menu is over, so that the
+// widget under the pointer is not changed from inside its own event handler.
 void DeskWindow::ShowMenu(const MenuState& state) {
     QMenu menu(this);
+    std::vector<std::pair<QAction*, MenuCommand>> actions;
     for (const MenuEntry& entry : kMenuEntries) {
         QAction* action = menu.addAction(QString::fromUtf8(entry.caption.data(), static_cast<int>(entry.caption.size())));
         action->setEnabled(state.Enabled(entry.command));
-        connect(action, &QAction::triggered, this, [this, state, command = entry.command] { Run(state, command); });
+        actions.emplace_back(action, entry.command);
     }
-    menu.exec(QCursor::pos());
+    QAction* chosen = menu.exec(QCursor::pos());
+    for (const auto& [action, command] : actions)
+        if (action == chosen) QTimer::singleShot(0, this, [this, state, command = command] { Run(state, command); });
 }
 
 void DeskWindow::Run(const MenuState& state, MenuCommand command) {

@@ -12,7 +12,12 @@
 #include "qt/Twips.h"
 #include "qt/TreeViewWidget.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -89,6 +94,34 @@ TEST_F(GuiFixture, dragging_a_list_row_onto_a_tree_channel_moves_it_as_the_headl
                                      Event("Added", NodePath(kQuarterlyResults))}));
     EXPECT_FALSE(Host().ListModel().Find(kQuarterlyResults));
     EXPECT_FALSE(controls::OleDrag::DragInProgress());
+}
+
+// Picks the menu entry with that caption once the context menu is up.
+void WhenMenu(const QString& caption) {
+    QTimer::singleShot(10, [caption] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return WhenMenu(caption);
+        for (QAction* action : menu->actions())
+            if (action->text() == caption) menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+TEST_F(GuiFixture, the_context_menu_of_a_listed_channel_asks_a_name_and_creates_the_channel_there) {
+    ShowNews();
+    WhenMenu("New channel...");
+    qt_test::WhenModal([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>()->setText("Sports");
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(ListViewport(), Qt::RightButton, {}, ListRow(kLocalNews));
+    qt_test::Settle();
+    const std::vector<outside::DeliveredEvent> events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    const std::string created = events[0].path.substr(9, 38);  // "Database/" + GUID + "/"
+    EXPECT_EQ(events, (std::vector{Event("Added", NodePath(created)), Event("Added", LinkPath(kLocalNews, created))}));
+    EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(created, true)->Name(), "Sports");
+    EXPECT_FALSE(Host().ListModel().Find(created)) << "the list shows News, not Local News";
 }
 
 TEST_F(GuiFixture, each_widget_frame_fills_its_pane_so_its_kept_geometry_is_the_pane) {
