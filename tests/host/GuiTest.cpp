@@ -78,6 +78,21 @@ TEST_F(GuiFixture, a_double_click_on_a_listed_channel_opens_it) {
     EXPECT_EQ(Host().List().CurrentContainerKey(), kLocalNews);
 }
 
+TEST_F(GuiFixture, an_in_place_rename_in_the_list_is_stored_and_sends_the_headless_rename_event) {
+    ShowNews();
+    QTest::mouseClick(ListViewport(), Qt::LeftButton, {}, ListRow(kQuarterlyResults));
+    qt_test::Settle();
+    QTest::keyClick(m_list->CurrentView(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Annual Results");
+    QTest::keyClick(editor, Qt::Key_Return);
+    qt_test::Settle();
+    EXPECT_EQ(Events(), std::vector{Event("Modified", NodePath(kQuarterlyResults))});
+    EXPECT_EQ(Host().ListModel().Find(kQuarterlyResults)->Text(), "Annual Results");
+    EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kQuarterlyResults, true)->Name(), "Annual Results");
+}
+
 TEST_F(GuiFixture, dragging_a_list_row_onto_a_tree_channel_moves_it_as_the_headless_drag_does) {
     ShowNews();
     const std::string archive = kArchive;
