@@ -95,6 +95,10 @@ FoldedText Fold(std::string_view text) {
     return folded;
 }
 
+bool StartsCharacter(std::string_view text, std::size_t at) {
+    return at == 0 || at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
 bool IsWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
 
 bool IsWholeWord(std::string_view text, std::size_t start, std::size_t end) {
@@ -147,6 +151,8 @@ bool TextRange::FindText(const std::string& text, std::optional<int32_t> count, 
     const std::string_view searched = (how & kFlagMatchCase) ? region : std::string_view(haystack.text);
     const std::string needle = (how & kFlagMatchCase) ? text : com::FoldCase(text);
     for (std::size_t at = searched.find(needle); at != std::string_view::npos; at = searched.find(needle, at + 1)) {
+        // Text of stray UTF-8 bytes can match inside a character; such a match is none.
+        if (!StartsCharacter(searched, at) || !StartsCharacter(searched, at + needle.size())) continue;
         const std::size_t start = m_start + ((how & kFlagMatchCase) ? at : haystack.origin[at]);
         const std::size_t end = m_start + ((how & kFlagMatchCase) ? at + needle.size() : haystack.origin[at + needle.size()]);
         if ((how & kFlagWholeWord) && !IsWholeWord(body, start, end)) continue;

@@ -69,6 +69,19 @@ TEST_F(WebBrowserTest, two_matches_then_end_of_document) {
     WebBrowser::UnregisterPage("quorvane://two");
 }
 
+TEST_F(WebBrowserTest, text_of_stray_bytes_finds_nothing_inside_a_character) {
+    WebBrowser::RegisterPage("quorvane://umlaut", "<body>\xC3\xBC and \xC3\x9C</body>");
+    browser->Navigate("quorvane://umlaut");
+    const com::Ptr<HtmlBody> body = browser->Document()->Body();
+    for (const int32_t flags : {0, 4})
+        for (const char* text : {"\xC3", "\xBC", "\xBC and"})
+            EXPECT_FALSE(body->CreateTextRange()->FindText(text, kWholeRest, flags)) << flags << " " << text;
+    const com::Ptr<TextRange> range = body->CreateTextRange();
+    EXPECT_TRUE(range->FindText("\xC3\x9C", kWholeRest, 0));
+    EXPECT_EQ(range->Text(), "\xC3\xBC");
+    WebBrowser::UnregisterPage("quorvane://umlaut");
+}
+
 TEST_F(WebBrowserTest, a_page_without_a_body_fails_when_the_body_is_asked_for) {
     browser->Navigate("quorvane://nobody");
     EXPECT_EQ(browser->LocationName(), "Frames");
