@@ -54,6 +54,14 @@ public:
     int32_t Level() const;         // 0 for a top-level node
 
     std::vector<com::Ptr<Node>> ChildNodes() const;  // in display order
+    // Calls visit(Node&) for each child in display order without taking references, for views
+    // that read a large branch.
+    template <class Visit>
+    void VisitChildren(Visit&& visit) const {
+        RequireLive();
+        EnsureOrder();
+        for (Node* child = m_firstChild; child; child = child->m_next) visit(*child);
+    }
     bool IsInTree() const { return m_tree != nullptr; }
     TreeView* Tree() const { return m_tree; }
 

@@ -43,6 +43,11 @@ public:
     void Clear();
     int32_t Count() const { return static_cast<int32_t>(m_order.size() - m_holes); }
     std::vector<com::Ptr<Node>> RootNodes() const;  // top level, in display order
+    // The children of parent (none: the top level) as Node::VisitChildren gives them.
+    template <class Visit>
+    void VisitChildren(const Node* parent, Visit&& visit) const {
+        (parent ? *parent : *m_root).VisitChildren(std::forward<Visit>(visit));
+    }
     std::vector<com::Ptr<Node>> AllNodes() const;   // in collection order
     bool Sorted() const;                            // the top level's order
     void SetSorted(bool sorted);

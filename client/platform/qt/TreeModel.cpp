@@ -36,10 +36,9 @@ QModelIndex TreeModel::IndexOf(const Node* node) const {
 }
 
 std::vector<Node*> TreeModel::ChildrenOf(const Node* parent) const {
-    const std::vector<com::Ptr<Node>> children = parent ? parent->ChildNodes() : m_tree->RootNodes();
     std::vector<Node*> rows;
-    rows.reserve(children.size());
-    for (const com::Ptr<Node>& child : children) rows.push_back(child.Get());
+    if (parent) rows.reserve(static_cast<std::size_t>(parent->Children()));
+    m_tree->VisitChildren(parent, [&rows](Node& child) { rows.push_back(&child); });
     return rows;
 }
 
@@ -48,10 +47,16 @@ TreeModel::Rows* TreeModel::BranchOf(const Node* parent) {
     return branch == m_branches.end() ? nullptr : &branch->second;
 }
 
+// Views ask for the rows of one parent in runs, so the last branch looked up is kept.
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {
-    const auto branch = m_branches.find(NodeOf(parent));
-    if (column != 0 || branch == m_branches.end() || row < 0 || row >= branch->second.Size()) return {};
-    return createIndex(row, column, branch->second.At(row));
+    const Node* parentNode = NodeOf(parent);
+    if (m_lastBranch.first != parentNode || !m_lastBranch.second) {
+        const auto branch = m_branches.find(parentNode);
+        m_lastBranch = {parentNode, branch == m_branches.end() ? nullptr : &branch->second};
+    }
+    const Rows* rows = m_lastBranch.second;
+    if (column != 0 || !rows || row < 0 || row >= rows->Size()) return {};
+    return createIndex(row, column, rows->At(row));
 }
 
 QModelIndex TreeModel::parent(const QModelIndex& child) const {
@@ -120,7 +125,9 @@ Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const {
 
 void TreeModel::OnInserted(Node& node) {
     const Node* parent = ParentOf(node);
+    if (parent == m_lastPending) return;  // a fill: the branch is pending already
     if (m_branches.contains(parent)) {
+        m_lastPending = parent;
         m_pending.insert(parent);
         ScheduleFlush();
     } else if (parent && (parent->Children() == 1 || parent->Expanded()) && IndexOf(parent).isValid()) {
@@ -134,6 +141,7 @@ void TreeModel::OnRemoving(Node& node) {
     Rows* rows = BranchOf(parent);
     const int row = rows ? rows->RowOf(&node) : -1;
     if (row < 0) {
+        if (const auto changed = m_changedUnshown.find(parent); changed != m_changedUnshown.end()) changed->second.erase(&node);
         Forget(&node);
         if (!rows && parent && parent->Children() == 1 && IndexOf(parent).isValid()) {
             m_touched.insert(parent);  // its expand button goes
@@ -153,6 +161,9 @@ void TreeModel::Forget(const Node* node) {
     if (branch == m_branches.end()) return;
     for (const Node* child : branch->second.Rows()) Forget(child);
     m_pending.erase(node);
+    m_changedUnshown.erase(node);
+    if (m_lastPending == node) m_lastPending = nullptr;
+    m_lastBranch = {};
     m_branches.erase(branch);
 }
 
@@ -168,9 +179,12 @@ void TreeModel::Collapse(Node& node) {
 void TreeModel::OnChanged(Node& node) {
     if (!node.Expanded() && m_branches.contains(&node)) Collapse(node);
     const QModelIndex index = IndexOf(&node);
-    if (!index.isValid()) return;
-    emit dataChanged(index, index);
-    emit NodeStateChanged(index);
+    if (index.isValid()) {
+        emit dataChanged(index, index);
+        emit NodeStateChanged(index);
+    } else if (const Node* parent = ParentOf(node); m_pending.contains(parent)) {
+        m_changedUnshown[parent].insert(&node);
+    }
 }
 
 void TreeModel::OnReordered(const Node* parent) {
@@ -184,15 +198,20 @@ void TreeModel::OnReset() {
     m_branches.clear();
     m_pending.clear();
     m_touched.clear();
+    m_changedUnshown.clear();
+    m_lastPending = nullptr;
+    m_lastBranch = {};
     endResetModel();
 }
 
 void TreeModel::FlushPending() {
+    m_lastPending = nullptr;
     for (const Node* parent : std::exchange(m_pending, {})) {
         Rows* rows = BranchOf(parent);
         const QModelIndex parentIndex = IndexOf(parent);
         if (!rows || (parent && !parentIndex.isValid())) continue;
-        AnnounceStates(Reconcile(parentIndex, *rows, ChildrenOf(parent)));
+        Reconcile(parentIndex, *rows, ChildrenOf(parent));
+        AnnounceChangedWhilePending(parent);
     }
     for (const Node* node : std::exchange(m_touched, {})) {
         const QModelIndex index = IndexOf(node);
@@ -200,6 +219,18 @@ void TreeModel::FlushPending() {
         if (node->Expanded()) fetchMore(index);  // an expanded leaf that got children shows them
         emit dataChanged(index, index);
     }
+}
+
+void TreeModel::AnnounceChangedWhilePending(const Node* parent) {
+    std::unordered_set<const Node*> changed;
+    if (const auto found = m_changedUnshown.find(parent); found != m_changedUnshown.end()) {
+        changed = std::move(found->second);
+        m_changedUnshown.erase(found);
+    }
+    if (const com::Ptr<Node> selected = m_tree->SelectedItem(); selected && ParentOf(*selected) == parent)
+        changed.insert(selected.Get());
+    for (const Node* node : changed)
+        if (const QModelIndex index = IndexOf(node); index.isValid()) emit NodeStateChanged(index);
 }
 
 void TreeModel::AnnounceStates(const std::vector<Node*>& nodes) {

@@ -57,12 +57,18 @@ private:
     void Collapse(controls::Node& node);
     void FlushPending() override;
     void AnnounceStates(const std::vector<controls::Node*>& nodes);
+    void AnnounceChangedWhilePending(const controls::Node* parent);
     QVariant Decoration(const controls::Node& node) const;
 
     com::Ptr<controls::TreeView> m_tree;
     std::unordered_map<const controls::Node*, Rows> m_branches;  // fetched branches by parent
     std::unordered_set<const controls::Node*> m_pending;  // fetched branches with gathered changes
     std::unordered_set<const controls::Node*> m_touched;  // shown nodes whose unfetched branch changed
+    // Nodes not shown yet (their insert is gathered) that changed meanwhile, by parent: only they
+    // and the selected node can need their state announced when the gathered rows arrive.
+    std::unordered_map<const controls::Node*, std::unordered_set<const controls::Node*>> m_changedUnshown;
+    const controls::Node* m_lastPending = nullptr;  // the branch the last insert went to, already pending
+    mutable std::pair<const controls::Node*, const Rows*> m_lastBranch{};  // index()'s last lookup
     Connections m_connections;
 };
 
