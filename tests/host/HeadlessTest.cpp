@@ -133,6 +133,15 @@ TEST_F(HostFixture, a_new_channel_appears_below_its_filled_parent_and_in_the_lis
     EXPECT_EQ(Events(), (std::vector{Event("Added", NodePath(key)), Event("Added", LinkPath(kNews, key))}));
 }
 
+TEST_F(HostFixture, refresh_reads_again_what_changed_on_the_server_behind_the_views) {
+    Run("expand /Channels\nexpand /Channels/News\nclick /Channels/News\n");
+    Host().Content().Rename(kQuarterlyResults, "Renamed Elsewhere");  // no event reaches the host
+    EXPECT_EQ(Host().ListModel().Find(kQuarterlyResults)->Text(), "Quarterly Results");
+    Run("refresh\n");
+    EXPECT_EQ(Host().ListModel().Find(kQuarterlyResults)->Text(), "Renamed Elsewhere");
+    EXPECT_EQ(TreeText(Host(), kQuarterlyResults), "Renamed Elsewhere");
+}
+
 TEST_F(HostFixture, a_failing_write_shows_the_error_dialog_texts_and_changes_nothing) {
     Run("expand /Channels\nclick /Channels/News\n");
     Host().Content().Faults().FailCall("Write", 1, -2147217900, "The server refused the write");
