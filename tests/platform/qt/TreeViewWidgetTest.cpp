@@ -246,3 +246,20 @@ TEST(TreeViewWidget, escape_cancels_a_drag) {
     EXPECT_EQ(shown.log.events.back(), "OLECompleteDrag 0");
     EXPECT_FALSE(controls::OleDrag::DragInProgress());
 }
+
+TEST(TreeViewWidget, states_set_before_the_gathered_rows_arrive_still_reach_the_view) {
+    ShownScene shown;
+    const com::Ptr<Node> x = shown.tree->Add(com::Variant::Missing(), std::nullopt, "x", "Xray");
+    shown.tree->Add(com::Variant(x), kChild, "x1", "Inside");
+    x->SetExpanded(true);
+    const com::Ptr<Node> y = shown.tree->Add(com::Variant::Missing(), std::nullopt, "y", "Yankee");
+    shown.tree->SetSelectedItem(y);
+    const com::Ptr<Node> gone = shown.tree->Add(com::Variant::Missing(), std::nullopt, "z", "Zulu");
+    gone->SetBold(true);
+    shown.tree->Remove(com::Variant(gone));  // changed, then removed before the view heard of it
+    qt_test::Settle();
+    EXPECT_EQ(shown.RowTexts(), (Texts{"Alpha", "Beta", "Gamma", "Xray", "Yankee"}));
+    EXPECT_TRUE(shown.widget.isExpanded(shown.widget.Model().IndexOf(x.Get())));
+    EXPECT_EQ(shown.RowTexts(shown.widget.Model().IndexOf(x.Get())), (Texts{"Inside"}));
+    EXPECT_EQ(shown.widget.Model().NodeOf(shown.widget.currentIndex()), y.Get());
+}
