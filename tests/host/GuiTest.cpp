@@ -151,6 +151,20 @@ TEST_F(GuiFixture, each_widget_frame_fills_its_pane_so_its_kept_geometry_is_the_
     EXPECT_NEAR(height, qtfront::ToTwips(listPane->height()), 15);
 }
 
+TEST_F(GuiFixture, the_window_opens_with_the_widths_and_height_kept_from_the_last_run) {
+    m_window.reset();
+    Host().TreeWidget().SetWidgetSizeUsingRegistry(0, 6000, 0, 3000);
+    Host().ListWidget().SetWidgetSizeUsingRegistry(0, 6000, 0, 9000);
+    Reopen();
+    deskhost::DeskWindow window(Host());
+    qt_test::ShowAndWait(window);
+    const QList<int> sizes = window.findChild<QSplitter*>()->sizes();
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_EQ(sizes[0], 200);
+    EXPECT_EQ(sizes[1], 600);
+    EXPECT_EQ(window.centralWidget()->height(), 400);
+}
+
 TEST_F(GuiFixture, the_status_bar_shows_the_busy_state) {
     Host().MainWindow()->ShowBusy(true);
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "Working...");
