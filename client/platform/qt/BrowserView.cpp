@@ -32,9 +32,7 @@ BrowserView::BrowserView(com::Ptr<controls::WebBrowser> browser, QWidget* parent
         ShowSelection();
     });
     connect(this, &QWebEngineView::selectionChanged, this, [this] { OnPageSelection(); });
-    connect(this, &QWebEngineView::printFinished, this, [this](bool printed) {
-        if (auto done = std::exchange(m_printDone, {})) done(printed);
-    });
+    connect(this, &QWebEngineView::printFinished, this, [this](bool) { m_printer.reset(); });
     m_connections.Add(m_browser->DocumentComplete, [this](const std::string&) { Load(); });
     m_connections.Add(m_browser->NavigateError, [this](const std::string&) { Load(); });
     if (!m_browser->LocationURL().empty()) Load();
@@ -95,9 +93,10 @@ void BrowserView::OnPageSelection() {
     if (at != std::string::npos) m_document->Select(at, at + selected.size());
 }
 
-void BrowserView::Print(QPrinter& printer, std::function<void(bool)> done) {
-    m_printDone = std::move(done);
-    print(&printer);
+void BrowserView::Print(std::shared_ptr<QPrinter> printer) {
+    if (m_printer) return;  // one print at a time, as the page renders one
+    m_printer = std::move(printer);
+    print(m_printer.get());
 }
 
 }  // namespace qtfront

@@ -11,7 +11,7 @@
 
 #include <QWebEngineView>
 
-#include <functional>
+#include <memory>
 
 class QPrinter;
 
@@ -24,8 +24,9 @@ public:
 
     const com::Ptr<controls::WebBrowser>& Browser() const { return m_browser; }
     bool Loaded() const { return m_loaded; }  // the current page finished loading
-    // Prints the shown page (asynchronously; the printer must live until done is called).
-    void Print(QPrinter& printer, std::function<void(bool printed)> done);
+    // Prints the shown page asynchronously; the view keeps the printer until printing ends.
+    void Print(std::shared_ptr<QPrinter> printer);
+    bool Printing() const { return m_printer != nullptr; }
     // A view showing the URL, or nullptr.
     static BrowserView* Showing(const std::string& url);
 
@@ -40,7 +41,7 @@ private:
     com::Ptr<controls::HtmlDocument> m_document;  // the one whose selection is watched
     bool m_loaded = false;
     bool m_ownPageSelection = false;
-    std::function<void(bool)> m_printDone;
+    std::shared_ptr<QPrinter> m_printer;  // while printing
     Connections m_documentConnections;
     Connections m_connections;
 };

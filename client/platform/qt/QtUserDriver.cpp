@@ -73,7 +73,7 @@ QStringList NameFiltersOf(const std::string& filter) {
     return filters;
 }
 
-QtUserDriver::QtUserDriver() : m_printer(std::make_unique<QPrinter>()) {
+QtUserDriver::QtUserDriver() : m_printer(std::make_shared<QPrinter>()) {
     m_connections.Add(controls::Clipboard::Instance().Changed, [] {
         QGuiApplication::clipboard()->setText(QString::fromStdString(controls::Clipboard::Instance().GetText()));
     });
@@ -157,7 +157,7 @@ bool QtUserDriver::PrintPrompt(const controls::PrintRequest& request) {
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted) return false;
     }
-    if (BrowserView* view = BrowserView::Showing(request.url)) view->Print(*m_printer, {});
+    if (BrowserView* view = BrowserView::Showing(request.url)) view->Print(m_printer);
     return true;
 }
 

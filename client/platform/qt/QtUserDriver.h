@@ -43,7 +43,7 @@ public:
 
 private:
     WaitCursor m_cursor;
-    std::unique_ptr<QPrinter> m_printer;
+    std::shared_ptr<QPrinter> m_printer;  // shared with a view still printing
     QPointer<QTextBrowser> m_help;
     Connections m_connections;
 };

@@ -110,5 +110,6 @@ TEST_F(BrowserViewTest, print_without_prompt_renders_the_page_to_the_chosen_pdf)
     driver.Printer().setOutputFileName(pdf);
     scene.browser->ExecWB(controls::olecmd::Print, controls::olecmd::DontPromptUser);
     EXPECT_EQ(scene.browser->PrintedPages(), (std::vector<std::string>{kUrl}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scene.view.Printing(); }, 20000));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
