@@ -10,6 +10,7 @@
 #include "controls/Label.h"
 #include "controls/Clipboard.h"
 #include "controls/Screen.h"
+#include "controls/WebBrowser.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -192,4 +193,29 @@ TEST(QtUserDriver, the_controls_clipboard_reaches_the_system_clipboard) {
     qtfront::QtUserDriver driver;
     controls::Clipboard::Instance().SetText("copied from the report");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied from the report");
+}
+
+TEST(QtUserDriver, save_prompt_offers_the_page_name_and_the_page_is_written_where_chosen) {
+    qtfront::QtUserDriver driver;
+    const controls::ScopedUserDriver installed(driver);
+    const std::string html = "<html><body><p>Saved report</p></body></html>";
+    controls::WebBrowser::RegisterPage("quorvane://reports/weekly.html", html);
+    auto browser = com::Make<controls::WebBrowser>();
+    browser->Navigate("quorvane://reports/weekly.html");
+    QTemporaryDir dir;
+    const QString target = dir.filePath("copy.html");
+    QStringList offered;
+    qt_test::WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->selectedFiles();
+        dialog->selectFile(target);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    browser->ExecWB(controls::olecmd::SaveAs, controls::olecmd::PromptUser);
+    controls::WebBrowser::UnregisterPage("quorvane://reports/weekly.html");
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.front().endsWith("weekly.html"));
+    std::ifstream saved(target.toStdString());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), html);
 }
