@@ -26,9 +26,10 @@ namespace {
 constexpr std::string_view kModule = "deskhost";
 constexpr std::string_view kTreeName = "tvServer";
 constexpr std::string_view kListName = "lvContainer";
-// Top, Height, Left, Width in twips: the tree on the left, the list beside it.
+// Top, Height, Left, Width in twips of each layout frame within its own pane (the window puts the
+// tree on the left and the list beside it).
 constexpr std::array<int32_t, 4> kTreeGeometry{0, 7200, 0, 4200};
-constexpr std::array<int32_t, 4> kListGeometry{0, 7200, 4260, 7740};
+constexpr std::array<int32_t, 4> kListGeometry{0, 7200, 0, 8400};
 constexpr std::array<std::string_view, 4> kGeometryValues{"Top", "Height", "Left", "Width"};
 
 std::unique_ptr<outside::ContentServer> OpenContent(const HostOptions& options) {

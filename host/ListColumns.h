@@ -14,10 +14,10 @@ struct ListColumn {
 };
 
 inline constexpr std::array kListColumns{
-    ListColumn{"Name", "Name", "Name", 3000},
+    ListColumn{"Name", "Name", "Name", 2700},
     ListColumn{"Type", "Type", "TypeName", 1300},
     ListColumn{"WorkflowState", "Workflow state", "WorkflowState", 1700},
-    ListColumn{"LastModified", "Last modified", "LastModifiedDate", 2400},
+    ListColumn{"LastModified", "Last modified", "LastModifiedDate", 2300},
 };
 
 }  // namespace deskhost
