@@ -48,11 +48,26 @@ void FormWindow::Sync() {
     if (m_form->Visible() != isVisible()) setVisible(m_form->Visible());
 }
 
+// The bar is rebuilt only when what it shows changed, and never under a menu being used: the old
+// menus go once the event that changed them has been handled.
 void FormWindow::SyncMenus() {
-    m_menuBar->clear();
+    std::vector<com::Ptr<controls::Menu>> menus;
+    std::string shown;
     for (const com::Ptr<controls::Control>& child : m_form->Children()) {
         const com::Ptr<controls::Menu> menu = com::Query<controls::Menu>(child);
-        if (!menu || !menu->Visible()) continue;
+        if (!menu) continue;
+        menus.push_back(menu);
+        shown += menu->Caption() + (menu->Visible() ? "\1" : "\2") + (menu->Enabled() ? "\1" : "\2");
+        for (const std::string& item : menu->ItemCaptions()) shown += item + "\3";
+    }
+    if (m_shownMenus == shown) return;
+    m_shownMenus = shown;
+    m_menuConnections.DisconnectAll();
+    for (QMenu* old : m_menuBar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    m_menuBar->clear();
+    for (const com::Ptr<controls::Menu>& menu : menus) {
+        m_menuConnections.Add(menu->Changed, [this] { SyncMenus(); });
+        if (!menu->Visible()) continue;
         QMenu* qmenu = m_menuBar->addMenu(QString::fromStdString(menu->Caption()));
         qmenu->setEnabled(menu->Enabled());
         for (int16_t index = 0; index < menu->Count(); ++index)

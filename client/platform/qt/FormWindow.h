@@ -9,6 +9,9 @@
 
 #include "controls/Form.h"
 
+#include <optional>
+#include <string>
+
 class QMenuBar;
 
 namespace qtfront {
@@ -36,6 +39,8 @@ private:
     QWidget* m_content;
     ChildViews m_children;
     bool m_wasInactive = false;
+    std::optional<std::string> m_shownMenus;  // what the menu bar was built from
+    Connections m_menuConnections;
     Connections m_connections;
 };
 

@@ -134,6 +134,11 @@ TEST(ControlWidgets, menus_of_the_form_raise_click_with_the_item_index) {
     ASSERT_EQ(file->actions().size(), 2);
     file->actions()[1]->trigger();
     EXPECT_EQ(picked, (std::vector<int16_t>{1}));
+    menu->SetCaption("&Report");
+    ASSERT_EQ(scene.window.MenuBar()->actions().size(), 1);
+    EXPECT_EQ(scene.window.MenuBar()->actions().front()->text(), "&Report");
+    scene.ok->SetCaption("Fine");  // other changes leave the bar as it is
+    EXPECT_EQ(scene.window.MenuBar()->actions().front()->menu()->actions().size(), 2);
 }
 
 TEST(ControlWidgets, elastic_frame_keeps_its_child_filling_it_when_the_widget_resizes) {
