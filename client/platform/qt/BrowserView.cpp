@@ -54,7 +54,10 @@ void BrowserView::Load() {
         setHtml("<html><body><h2>The page cannot be displayed</h2><p>" + url.toString().toHtmlEscaped() + "</p></body></html>");
         return;
     }
-    setHtml(QString::fromStdString(m_document->Source()), url);
+    // A file is loaded by the engine itself (no size limit); other pages are handed over as the
+    // control read them.
+    if (url.isLocalFile()) setUrl(url);
+    else setHtml(QString::fromStdString(m_document->Source()), url);
 }
 
 void BrowserView::WatchDocument() {

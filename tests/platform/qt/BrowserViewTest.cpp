@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using controls::WebBrowser;
 
 namespace {
@@ -112,4 +114,18 @@ TEST_F(BrowserViewTest, print_without_prompt_renders_the_page_to_the_chosen_pdf)
     EXPECT_EQ(scene.browser->PrintedPages(), (std::vector<std::string>{kUrl}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !scene.view.Printing(); }, 20000));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(BrowserViewTest, a_file_url_is_shown_from_the_file) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("report.html");
+    std::ofstream(file.toStdString()) << "<html><body><p>From the file.</p></body></html>";
+    auto browser = com::Make<WebBrowser>();
+    browser->Move(0, 0, 6000, 4500);
+    qtfront::BrowserView view(browser);
+    qt_test::ShowAndWait(view);
+    browser->Navigate(QUrl::fromLocalFile(file).toString().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.Loaded(); }, 20000));
+    EXPECT_EQ(view.url(), QUrl::fromLocalFile(file));
+    EXPECT_EQ(browser->Document()->BodyText(), "From the file.");
 }
