@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
+// FUZZ_TARGETS, from the build, lists FUZZ_TARGET(<name>) for every target.
 #define FUZZ_TARGET(name) extern "C" int Fuzz##name(const uint8_t*, std::size_t);
-#define FUZZ_TARGETS                                                                                          \
-    FUZZ_TARGET(GuidParse) FUZZ_TARGET(VariantText) FUZZ_TARGET(TextFold) FUZZ_TARGET(SiteImport)              \
-    FUZZ_TARGET(PackageOpen) FUZZ_TARGET(DialogDefinition) FUZZ_TARGET(SettingsOpen) FUZZ_TARGET(HtmlDocument) \
-    FUZZ_TARGET(PageviewCommandLine)
 FUZZ_TARGETS
 #undef FUZZ_TARGET
 
