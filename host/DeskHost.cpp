@@ -63,6 +63,7 @@ DeskHost::DeskHost(const HostOptions& options)
     : m_content(OpenContent(options)),
       m_mainWindow(outside::HostWindow::OpenMain(options.settings, SamplesFolder())),
       m_operations(std::make_unique<NodeOperations>(*m_content, m_mainWindow)),
+      m_reports(std::make_unique<ReportViewer>(*m_content, m_mainWindow)),
       m_rootKey(FaceOf<ox::Node>(m_content->Server())->Guid()) {
     CreateWidgets();
     WireTree();
@@ -153,7 +154,7 @@ void DeskHost::KeepGeometry(Panelkit::IWidget& widget) {
     store->SaveRegistryData();
 }
 
-bool DeskHost::IsContainer(const std::string& key) { return m_treeWidget->Populate()->IsContainer(key); }
+bool DeskHost::IsContainer(const std::string& key) const { return m_treeWidget->Populate()->IsContainer(key); }
 
 void DeskHost::ShowContainer(const std::string& key) {
     try {
@@ -185,6 +186,7 @@ MenuState DeskHost::MenuFor(Side side, bool forItem) const {
     const int32_t type = m_content->Server()->GetNodeByGuid(state.key, true)->Type();
     for (const CommandTypes& typed : kTypedCommands)
         enable(typed.command, std::ranges::find(typed.types, type) != std::end(typed.types));
+    enable(MenuCommand::Report, IsContainer(state.key));
     return state;
 }
 
@@ -215,6 +217,14 @@ void DeskHost::RefreshViews() {
     }
 }
 
+void DeskHost::ShowReport(const std::string& key) {
+    try {
+        m_reports->Show(key);
+    } catch (const com::Error& error) {
+        ReportFailure(error, "ShowReport");
+    }
+}
+
 void DeskHost::RunMenuCommand(MenuCommand command, const std::string& key, const std::string& name) {
     switch (command) {
     case MenuCommand::Refresh: RefreshViews(); return;
@@ -223,6 +233,7 @@ void DeskHost::RunMenuCommand(MenuCommand command, const std::string& key, const
     case MenuCommand::NewChannel: m_operations->Create(key, name, ox::ntChannel); return;
     case MenuCommand::NewFolder: m_operations->Create(key, name, ox::ntFolder); return;
     case MenuCommand::Approve: m_operations->Approve(key); return;
+    case MenuCommand::Report: ShowReport(key); return;
     }
 }
 

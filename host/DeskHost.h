@@ -9,6 +9,7 @@
 #include "host/CommandLine.h"
 #include "host/MenuCommands.h"
 #include "host/NodeOperations.h"
+#include "host/ReportViewer.h"
 #include "host/ViewSync.h"
 
 #include "hostframe/HostWindow.h"
@@ -44,6 +45,7 @@ public:
     outside::ContentServer& Content() { return *m_content; }
     const com::Ptr<outside::HostWindow>& MainWindow() const { return m_mainWindow; }
     NodeOperations& Operations() { return *m_operations; }
+    ReportViewer& Reports() { return *m_reports; }
     const std::string& RootKey() const { return m_rootKey; }
 
     // The widgets as made by ProgID, their faces and the control models inside them.
@@ -62,6 +64,7 @@ public:
     MenuState MenuFor(Side side, bool forItem) const;
     void ShowMenu(const MenuState& state);       // nothing without a presenter
     bool CanDrop(const std::string& dragged, const std::string& target);
+    bool IsContainer(const std::string& key) const;
     void ReportFailure(const com::Error& error, std::string_view procedure);
 
     void SetMenuPresenter(MenuPresenter* presenter) { m_presenter = presenter; }  // not owned
@@ -75,12 +78,13 @@ private:
     void RestoreGeometry(Panelkit::IWidget& widget, std::string_view name, const std::array<int32_t, 4>& defaults);
     void KeepGeometry(Panelkit::IWidget& widget);
     com::Ptr<com::Unknown> NewProvider() const;
-    bool IsContainer(const std::string& key);
     void RefreshViews();
+    void ShowReport(const std::string& key);
 
     std::unique_ptr<outside::ContentServer> m_content;
     com::Ptr<outside::HostWindow> m_mainWindow;
     std::unique_ptr<NodeOperations> m_operations;
+    std::unique_ptr<ReportViewer> m_reports;
     std::string m_rootKey;
 
     com::Ptr<com::Unknown> m_treeControl;

@@ -11,7 +11,7 @@ namespace deskhost {
 
 enum class Side { Tree, List };
 
-enum class MenuCommand { Refresh, Rename, Delete, NewChannel, NewFolder, Approve };
+enum class MenuCommand { Refresh, Rename, Delete, NewChannel, NewFolder, Approve, Report };
 
 struct MenuEntry {
     MenuCommand command;
@@ -21,6 +21,7 @@ inline constexpr std::array kMenuEntries{
     MenuEntry{MenuCommand::Refresh, "Refresh"},         MenuEntry{MenuCommand::Rename, "Rename..."},
     MenuEntry{MenuCommand::Delete, "Delete"},           MenuEntry{MenuCommand::NewChannel, "New channel..."},
     MenuEntry{MenuCommand::NewFolder, "New folder..."}, MenuEntry{MenuCommand::Approve, "Approve"},
+    MenuEntry{MenuCommand::Report, "Report"},
 };
 
 struct MenuState {

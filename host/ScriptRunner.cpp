@@ -82,7 +82,7 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 void ScriptRunner::RunLine(const std::string& line) {
-    static constexpr std::array<Command, 12> kCommands{{
+    static constexpr std::array<Command, 13> kCommands{{
         {"expand", 1, 1, &ScriptRunner::Expand, "expand PATH"},
         {"collapse", 1, 1, &ScriptRunner::Collapse, "collapse PATH"},
         {"click", 1, 1, &ScriptRunner::Click, "click PATH"},
@@ -93,7 +93,8 @@ void ScriptRunner::RunLine(const std::string& line) {
         {"rename", 2, kRest, &ScriptRunner::Rename, "rename PATH NEWNAME"},
         {"move", 2, 2, &ScriptRunner::Move, "move PATH TOPATH"},
         {"delete", 1, 1, &ScriptRunner::Delete, "delete PATH"},
-        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events"},
+        {"report", 1, 1, &ScriptRunner::Report, "report PATH"},
+        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report"},
         {"screenshot", 1, 1, &ScriptRunner::TakeScreenshot, "screenshot FILE.png"},
     }};
     const std::size_t start = line.find_first_not_of(" \t");
@@ -211,6 +212,12 @@ void ScriptRunner::Drop(const std::string& path) {
 
 void ScriptRunner::Delete(const Args& args) { m_host.RunMenuCommand(MenuCommand::Delete, Key(args[0])); }
 
+void ScriptRunner::Report(const Args& args) {
+    const std::string key = Key(args[0]);
+    if (!m_host.IsContainer(key)) Refuse("'" + args[0] + "' is not a container");
+    m_host.RunMenuCommand(MenuCommand::Report, key);
+}
+
 void ScriptRunner::Dump(const Args& args) {
     if (args[0] == "tree") {
         m_out << DumpTree(m_host.TreeModel());
@@ -220,8 +227,10 @@ void ScriptRunner::Dump(const Args& args) {
         const auto& log = m_host.MainWindow()->Frame().EventLog();
         m_out << DumpEvents(std::span(log).subspan(std::min(m_eventsShown, log.size())));
         m_eventsShown = log.size();
+    } else if (args[0] == "report") {
+        m_out << DumpReport(m_host.Reports().LastShown());
     } else {
-        Refuse("usage: dump tree|list|events");
+        Refuse("usage: dump tree|list|events|report");
     }
 }
 

@@ -41,6 +41,7 @@ private:
     void Rename(const Args& args);
     void Move(const Args& args);
     void Delete(const Args& args);
+    void Report(const Args& args);
     void Dump(const Args& args);
     void TakeScreenshot(const Args& args);
 

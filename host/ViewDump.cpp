@@ -66,4 +66,9 @@ std::string DumpEvents(std::span<const outside::DeliveredEvent> events) {
     return out.str();
 }
 
+std::string DumpReport(const std::optional<ReportViewer::Shown>& shown) {
+    if (!shown) return "report viewer: (not open)\n";
+    return "report viewer:\n  caption: " + shown->caption + "\n  address: " + shown->address + "\n";
+}
+
 }  // namespace deskhost

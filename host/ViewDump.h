@@ -2,7 +2,10 @@
 // What the views show, as text: the tree node by node (indented by level: text, key, image and
 // selected-image keys, then the marks grey, expanded and selected; a placeholder child as
 // "(placeholder)"), the list row by row in the order shown (the container, the columns, each
-// row's texts and icon key), and database-change events one a line.
+// row's texts and icon key), database-change events one a line, and the report viewer's window
+// (its caption and address).
+
+#include "host/ReportViewer.h"
 
 #include "hostframe/HostFrame.h"
 
@@ -17,5 +20,6 @@ namespace deskhost {
 std::string DumpTree(const controls::TreeView& tree);
 std::string DumpList(const controls::ListView& list, const std::string& containerKey);
 std::string DumpEvents(std::span<const outside::DeliveredEvent> events);
+std::string DumpReport(const std::optional<ReportViewer::Shown>& shown);
 
 }  // namespace deskhost

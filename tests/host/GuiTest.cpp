@@ -8,6 +8,8 @@
 #include "host/qt/DeskWindow.h"
 #include "host/qt/Screenshots.h"
 
+#include "frmPageview.h"
+
 #include "qt/ListViewWidget.h"
 #include "qt/Twips.h"
 #include "qt/TreeViewWidget.h"
@@ -137,6 +139,17 @@ TEST_F(GuiFixture, the_context_menu_of_a_listed_channel_asks_a_name_and_creates_
     EXPECT_EQ(events, (std::vector{Event("Added", NodePath(created)), Event("Added", LinkPath(kLocalNews, created))}));
     EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(created, true)->Name(), "Sports");
     EXPECT_FALSE(Host().ListModel().Find(created)) << "the list shows News, not Local News";
+}
+
+TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report_in_the_viewer) {
+    ShowNews();
+    WhenMenu("Report");
+    QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, TreeRow(kNews));
+    qt_test::Settle();
+    const std::vector<com::Ptr<Pageview::frmPageview>> viewers = Pageview::frmPageview::OpenWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    EXPECT_EQ(viewers[0]->Form()->Caption(), "Report: News");
+    EXPECT_EQ(viewers[0]->Browser()->LocationURL(), "quorvane://report/container/" + kNews);
 }
 
 TEST_F(GuiFixture, each_widget_frame_fills_its_pane_so_its_kept_geometry_is_the_pane) {

@@ -104,10 +104,10 @@ TEST_F(HostFixture, a_right_click_shows_the_menu_of_what_the_clicked_node_allows
     ASSERT_EQ(presenter.shown.size(), 3u);
     struct Expected {
         std::string key;
-        bool rename, newChannel, approve;
+        bool rename, newChannel, approve, report;
     };
-    const Expected expected[]{{Host().RootKey(), false, false, false}, {kNews, true, true, false},
-                              {kQuarterlyResults, true, false, true}};
+    const Expected expected[]{{Host().RootKey(), false, false, false, true}, {kNews, true, true, false, true},
+                              {kQuarterlyResults, true, false, true, false}};
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(expected[i].key);
         const deskhost::MenuState& state = presenter.shown[i];
@@ -118,6 +118,7 @@ TEST_F(HostFixture, a_right_click_shows_the_menu_of_what_the_clicked_node_allows
         EXPECT_EQ(state.Enabled(MenuCommand::NewChannel), expected[i].newChannel);
         EXPECT_FALSE(state.Enabled(MenuCommand::NewFolder));
         EXPECT_EQ(state.Enabled(MenuCommand::Approve), expected[i].approve);
+        EXPECT_EQ(state.Enabled(MenuCommand::Report), expected[i].report);
     }
     Host().SetMenuPresenter(nullptr);
 }
@@ -165,7 +166,9 @@ TEST_F(HostFixture, a_line_that_cannot_run_is_reported_and_the_script_goes_on) {
         {"click /Channels/News", "deskhost: line 1: '/Channels/News' is not shown in the tree"},
         {"select /Channels/News", "deskhost: line 1: '/Channels/News' is not shown in the list"},
         {"move /Channels", "deskhost: line 1: usage: move PATH TOPATH"},
-        {"dump everything", "deskhost: line 1: usage: dump tree|list|events"},
+        {"dump everything", "deskhost: line 1: usage: dump tree|list|events|report"},
+        {"report \"/Channels/News/Quarterly Results\"",
+         "deskhost: line 1: '/Channels/News/Quarterly Results' is not a container"},
         {"sort Colour", "deskhost: line 1: the list has no column 'Colour'"},
         {"rename \"/Channels", "deskhost: line 1: a quote is not closed"},
         {"screenshot x.png", "deskhost: line 1: screenshot needs the Qt front end, which this build of deskhost lacks"},
