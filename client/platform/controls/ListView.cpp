@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace controls {
 
@@ -332,15 +333,30 @@ void ListView::UserDblClick(const com::Ptr<ListItem>& item) {
 
 void ListView::UserKeyPress(int16_t keyAscii) { KeyPress(keyAscii); }
 
-bool ListView::UserEditLabel(const com::Ptr<ListItem>& item, std::string newText) {
+bool ListView::UserBeginLabelEdit(const com::Ptr<ListItem>& item) {
+    const com::Ptr<ListView> keepAlive(this);
+    m_editing.Reset();
     SetSelectedItem(item);
     bool cancel = false;
     BeforeLabelEdit(cancel);
-    if (cancel) return false;
+    if (cancel || !item->IsInList()) return false;
+    m_editing = item;
+    return true;
+}
+
+bool ListView::UserEndLabelEdit(std::string newText) {
+    const com::Ptr<ListView> keepAlive(this);
+    const com::Ptr<ListItem> item = std::exchange(m_editing, nullptr);
+    if (!item || !item->IsInList()) return false;
+    bool cancel = false;
     AfterLabelEdit(cancel, newText);
     if (cancel || !item->IsInList()) return false;
     item->SetText(std::move(newText));
     return true;
+}
+
+bool ListView::UserEditLabel(const com::Ptr<ListItem>& item, std::string newText) {
+    return UserBeginLabelEdit(item) && UserEndLabelEdit(std::move(newText));
 }
 
 void ListView::UserFocus() {

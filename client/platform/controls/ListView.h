@@ -94,7 +94,13 @@ public:
     void UserClickAt(float x, float y, int16_t button = 1);  // press and release anywhere
     void UserColumnClick(const com::Ptr<ColumnHeader>& column) { ColumnClick(column); }
     void UserKeyPress(int16_t keyAscii);
-    // Renames in place: BeforeLabelEdit, then AfterLabelEdit, either may cancel; true when renamed.
+    // Renames in place in the person's two steps. Beginning selects the item and raises
+    // BeforeLabelEdit, which may refuse before anything is typed (false: no editor opens);
+    // ending raises AfterLabelEdit with the typed text, which may cancel, and renames otherwise.
+    // Escape ends an edit with neither the event nor a rename. UserEditLabel does both steps.
+    bool UserBeginLabelEdit(const com::Ptr<ListItem>& item);
+    bool UserEndLabelEdit(std::string newText);  // false when cancelled or nothing is being edited
+    void UserCancelLabelEdit() { m_editing.Reset(); }
     bool UserEditLabel(const com::Ptr<ListItem>& item, std::string newText);
     void UserFocus();
     void UserLeave();
@@ -148,6 +154,7 @@ private:
     int16_t m_sortOrder = 0;
     ListItem* m_current = nullptr;
     ListItem* m_dropHighlight = nullptr;
+    com::Ptr<ListItem> m_editing;  // the item being renamed in place
     com::Ptr<ImageList> m_icons;
     com::Ptr<ImageList> m_smallIcons;
     com::Ptr<ImageList> m_columnHeaderIcons;

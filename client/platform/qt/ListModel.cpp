@@ -121,8 +121,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     ListItem* item = ItemOf(index);
     if (!item || role != Qt::EditRole || index.column() != 0) return false;
-    return m_list->UserEditLabel(com::Ptr<ListItem>(item), value.toString().toStdString());
+    return m_list->UserEndLabelEdit(value.toString().toStdString());
 }
+
+bool ListModel::BeginLabelEdit(const QModelIndex& index) {
+    ListItem* item = ItemOf(index);
+    return item && index.column() == 0 && m_list->UserBeginLabelEdit(com::Ptr<ListItem>(item));
+}
+
+void ListModel::CancelLabelEdit() { m_list->UserCancelLabelEdit(); }
 
 QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section >= m_list->ColumnCount()) return {};

@@ -51,7 +51,8 @@ ListViewWidget::ListViewWidget(com::Ptr<controls::ListView> list, QWidget* paren
     m_report->setUniformRowHeights(true);
     m_report->setItemsExpandable(false);
     m_report->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_report->setItemDelegate(new RowDelegate(ToPixels(list->RowHeight()), m_report));
+    m_report->setItemDelegate(new RowDelegate(ToPixels(list->RowHeight()), m_report, m_model));
+    m_icons->setItemDelegate(new RowDelegate(0, m_icons, m_model));
     m_report->header()->setSectionsClickable(true);
     m_report->header()->setSectionsMovable(false);
     m_icons->setResizeMode(QListView::Adjust);

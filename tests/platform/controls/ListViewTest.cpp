@@ -99,6 +99,24 @@ TEST_F(ListViewTest, label_edit_can_be_cancelled_before_or_after) {
     EXPECT_EQ(list->Item("a")->Text(), "renamed!");
 }
 
+TEST_F(ListViewTest, a_label_edit_is_refused_before_typing_and_an_abandoned_one_raises_no_after_event) {
+    std::vector<std::string> events;
+    bool refuse = true;
+    list->BeforeLabelEdit.Connect([&](bool& cancel) {
+        events.push_back("before");
+        cancel = refuse;
+    });
+    list->AfterLabelEdit.Connect([&](bool&, std::string& text) { events.push_back("after " + text); });
+    EXPECT_FALSE(list->UserBeginLabelEdit(list->Item("a")));
+    EXPECT_FALSE(list->UserEndLabelEdit("typed anyway")) << "nothing is being edited";
+    refuse = false;
+    EXPECT_TRUE(list->UserBeginLabelEdit(list->Item("a")));
+    list->UserCancelLabelEdit();
+    EXPECT_FALSE(list->UserEndLabelEdit("too late"));
+    EXPECT_EQ(events, (std::vector<std::string>{"before", "before"}));
+    EXPECT_EQ(list->Item("a")->Text(), "beta");
+}
+
 TEST_F(ListViewTest, sub_items_keep_their_own_colours) {
     const com::Ptr<ListItem> item = list->Item("a");
     item->SubItemAt(com::Variant(int32_t{1}))->SetForeColor(controls::syscolor::GrayText);

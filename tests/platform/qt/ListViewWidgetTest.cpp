@@ -163,6 +163,26 @@ TEST(ListViewWidget, rename_in_place_goes_through_the_label_edit_events) {
     EXPECT_EQ(shown.widget.Model().IndexOf(shown.Item("b").Get()).data().toString(), "Bravo");
 }
 
+TEST(ListViewWidget, a_rename_refused_at_its_start_opens_no_editor_and_escape_renames_nothing) {
+    ShownScene shown;
+    QTest::mouseClick(shown.Viewport(), Qt::LeftButton, {}, shown.Center("b"));
+    qt_test::Settle();
+    qtfront::Connections refuse;
+    refuse.Add(shown.list->BeforeLabelEdit, [](bool& cancel) { cancel = true; });
+    shown.log.events.clear();
+    QTest::keyClick(shown.widget.ReportView(), Qt::Key_F2);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "no editor before anything is typed";
+    refuse.DisconnectAll();
+    QTest::keyClick(shown.widget.ReportView(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Abandoned");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    qt_test::Settle();
+    EXPECT_EQ(shown.log.events, (Texts{"BeforeLabelEdit", "BeforeLabelEdit"}));
+    EXPECT_EQ(shown.Item("b")->Text(), "Beta");
+}
+
 TEST(ListViewWidget, keyboard_selection_goes_back_to_the_control) {
     ShownScene shown;
     QTest::mouseClick(shown.Viewport(), Qt::LeftButton, {}, shown.Center("a"));
