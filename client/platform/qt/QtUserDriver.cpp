@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -130,7 +131,8 @@ void QtUserDriver::ErrorDialog(const controls::ErrorDialogRequest& request) {
     box.exec();
 }
 
-// Compiled help has no reader here: an HTML help file is shown, any other is named with its topic.
+// Compiled help has no reader here: a help file holding HTML (whatever its extension: the viewer's
+// help book keeps its classic name) is shown at its topic, any other is named with its topic.
 void QtUserDriver::Help(const controls::HelpRequest& request) {
     if (!m_help) {
         m_help = new QTextBrowser;
@@ -139,7 +141,7 @@ void QtUserDriver::Help(const controls::HelpRequest& request) {
     }
     const QString file = QString::fromStdString(request.file.substr(0, request.file.find('>')));
     const QFileInfo info(file);
-    const bool html = info.isFile() && info.suffix().startsWith("htm", Qt::CaseInsensitive);
+    const bool html = info.isFile() && QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchContent).inherits("text/html");
     if (html) {
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
         if (!request.topic.empty()) url.setFragment(QString::fromStdString(request.topic));

@@ -187,6 +187,11 @@ TEST(QtUserDriver, help_opens_a_viewer_window_at_the_topic) {
     std::ofstream(page.toStdString()) << "<html><body><h1 id='main'>Using the viewer</h1></body></html>";
     driver.Help({page.toStdString(), 0, "main"});
     EXPECT_TRUE(driver.HelpWindow()->toPlainText().contains("Using the viewer"));
+    // A help book holding HTML under its classic ".chm" name is shown too.
+    const QString book = dir.filePath("deskhelp.chm");
+    std::ofstream(book.toStdString()) << "<!DOCTYPE html><html><body><section id='main'>Viewer help</section></body></html>";
+    driver.Help({book.toStdString() + ">main", 0, "main"});
+    EXPECT_TRUE(driver.HelpWindow()->toPlainText().contains("Viewer help"));
 }
 
 TEST(QtUserDriver, the_controls_clipboard_reaches_the_system_clipboard) {
