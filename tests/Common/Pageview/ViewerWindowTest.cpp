@@ -22,6 +22,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,16 @@ bool ShowsFindHighlight(const QImage& image) {
     return false;
 }
 
+// The text lines a text browser shows in its window.
+QStringList ShownLines(const QTextBrowser& browser) {
+    QStringList lines;
+    for (int y = 0; y < browser.viewport()->height(); y += 4) {
+        const QString line = browser.cursorForPosition(QPoint(4, y)).block().text();
+        if (lines.isEmpty() || lines.back() != line) lines << line;
+    }
+    return lines;
+}
+
 // The sample site's container report, published to the browser, and a viewer to show it in.
 class ReportSite : public ::testing::Test {
 protected:
@@ -118,7 +130,9 @@ protected:
         if (!url.empty()) controls::WebBrowser::UnregisterPage(url);
     }
 
-    void InitViewer() { hosting->Init(site->Session(), site->Server(), nullptr, "", url, 0); }
+    void InitViewer(const std::string& helpTopic = {}) {
+        hosting->Init(site->Session(), site->Server(), nullptr, helpTopic, url, 0);
+    }
 
     std::unique_ptr<outside::ContentServer> site = outside::ContentServer::OpenInMemory();
     std::string url;
@@ -138,8 +152,8 @@ protected:
     }
 
     // Opens the viewer as a host does and waits until its window shows the loaded report.
-    void Open() {
-        InitViewer();
+    void Open(const std::string& helpTopic = {}) {
+        InitViewer(helpTopic);
         hosting->SetCaptionString("News report");
         hosting->ShowURL();
         viewer = Pageview::frmPageview::OpenWindows().at(0);
@@ -219,6 +233,30 @@ TEST_F(ViewerWindow, finds_selects_copies_saves_and_prints_the_report_through_it
     EXPECT_TRUE(QTest::qWaitFor([&pdf] { return FileText(pdf).ends_with("%%EOF\n"); }, kPatience));
     EXPECT_TRUE(FileText(pdf).starts_with("%PDF"));
     EXPECT_EQ(viewer->Browser()->PrintedPages(), std::vector<std::string>{url});
+}
+
+TEST_F(ViewerWindow, help_shows_the_topics_section_of_the_help_book_in_a_viewer_window) {
+    const struct {
+        std::string topic;
+        QString source;
+        QString heading;
+    } cases[] = {
+        {"", "how_to_use_this_help.htm", "How to use this help"},
+        {"file_menu", "file_menu", "Saving, printing and closing a report"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Open(c.topic));
+        Pick("&Help", "&Contents");
+        QTextBrowser* help = driver.HelpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->source().fileName(), "deskhelp.chm");
+        EXPECT_EQ(help->source().fragment(), c.source);
+        const QStringList shown = ShownLines(*help);
+        EXPECT_TRUE(shown.contains(c.heading)) << "the window opens on the section: " << shown.join(" | ").toStdString();
+        EXPECT_FALSE(shown.contains("Calvenne Quorvane report viewer")) << "scrolled away from the book's start";
+        hosting->UnInit();
+    }
 }
 
 TEST_F(ViewerWindow, the_page_follows_the_window_when_the_person_resizes_it) {
