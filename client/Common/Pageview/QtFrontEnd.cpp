@@ -8,7 +8,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QTextBrowser>  // the Qt user driver keeps its help window in a QPointer
 
 #include <algorithm>
 #include <array>
