@@ -8,7 +8,7 @@
 // Sections: IWidget, IQVListview, the default interface, child controls, filling and sorting,
 // event handlers, state.
 
-#include "Connections.h"
+#include "controls/Connections.h"
 #include "WidgetPersist.h"
 #include "contracts/IBindContextMenu.h"
 #include "contracts/IBindKeyPress.h"
@@ -134,7 +134,7 @@ private:
     com::Ptr<controls::ImageList> m_images;
     com::Ptr<controls::TextBox> m_emptyLabel;
     com::Ptr<controls::ColumnHeaders> m_columnHeaders;  // the face the display object receives
-    Connections m_connections;
+    controls::Connections m_connections;
 
     // State.
     com::Ptr<ox::Session> m_session;

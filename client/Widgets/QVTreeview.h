@@ -7,7 +7,7 @@
 //
 // Sections: IWidget, IQVTreeview, the default interface, child controls, event handlers, state.
 
-#include "Connections.h"
+#include "controls/Connections.h"
 #include "WidgetPersist.h"
 #include "contracts/IBindContextMenu.h"
 #include "contracts/IBindKeyPress.h"
@@ -123,7 +123,7 @@ private:
     com::Ptr<controls::ElasticFrame> m_frame;
     com::Ptr<controls::ImageList> m_images;
     com::Ptr<controls::TreeView> m_tree;
-    Connections m_connections;
+    controls::Connections m_connections;
 
     // State.
     com::Ptr<ox::Session> m_session;

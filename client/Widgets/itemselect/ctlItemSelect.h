@@ -10,7 +10,7 @@
 #include "itemselect/CItemSelectDialog.h"
 #include "itemselect/IPersistPropertyBag.h"
 
-#include "Connections.h"
+#include "controls/Connections.h"
 #include "contracts/Enumerations.h"
 
 #include "interfaces/MainWindow.h"
@@ -120,7 +120,7 @@ private:
     com::Ptr<controls::ElasticFrame> m_vsbutton;
     com::Ptr<controls::CommandButton> m_btnBrowse;
     com::Ptr<controls::CommonDialog> m_commonDialog;
-    Connections m_connections;
+    controls::Connections m_connections;
 
     // State.
     com::Ptr<ox::Session> m_session;

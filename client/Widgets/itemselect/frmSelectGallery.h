@@ -7,7 +7,7 @@
 // Init reports its failures (after ending the busy state); activation never reports; the tree
 // events and buttons pass failures to the form's event dispatch.
 
-#include "Connections.h"
+#include "controls/Connections.h"
 
 #include "interfaces/MainWindow.h"
 #include "interfaces/Node.h"
@@ -70,7 +70,7 @@ private:
     com::Ptr<controls::ImageList> m_imglistGallery;
     com::Ptr<controls::CommandButton> m_btnOk;
     com::Ptr<controls::CommandButton> m_btnCancel;
-    Connections m_connections;
+    controls::Connections m_connections;
 
     // State.
     com::Ptr<ox::Session> m_session;

@@ -5,7 +5,7 @@
 // all, is highlighted in the page; text the person selects in the page becomes the control's
 // selection, so the control's copy takes it. Printing renders the shown page to a printer.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/WebBrowser.h"
 
@@ -42,8 +42,8 @@ private:
     bool m_loaded = false;
     bool m_ownPageSelection = false;
     std::shared_ptr<QPrinter> m_printer;  // while printing
-    Connections m_documentConnections;
-    Connections m_connections;
+    controls::Connections m_documentConnections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -1,7 +1,7 @@
 #pragma once
 // ButtonWidget: the view of a CommandButton; a click is the person's.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/CommandButton.h"
 
@@ -17,7 +17,7 @@ private:
     void Sync();
 
     com::Ptr<controls::CommandButton> m_button;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -3,7 +3,7 @@
 // control): its place on the form and the views of its children.
 
 #include "qt/ChildViews.h"
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 namespace qtfront {
 
@@ -14,7 +14,7 @@ public:
 private:
     com::Ptr<controls::Control> m_control;
     ChildViews m_children{*this};
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

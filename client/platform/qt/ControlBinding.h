@@ -5,7 +5,7 @@
 
 #include "controls/Control.h"
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include <QObject>
 
@@ -29,7 +29,7 @@ private:
     QWidget& m_widget;
     com::Ptr<controls::Control> m_control;
     bool m_applying = false;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

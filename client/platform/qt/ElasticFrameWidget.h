@@ -4,7 +4,7 @@
 // widget paints the frame's panel and caption behind them.
 
 #include "qt/ChildViews.h"
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/ElasticFrame.h"
 
@@ -22,7 +22,7 @@ private:
 
     com::Ptr<controls::ElasticFrame> m_frame;
     ChildViews m_children{*this};
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

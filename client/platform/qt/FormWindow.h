@@ -5,7 +5,7 @@
 // default and cancel buttons, and resizing the window resizes the form.
 
 #include "qt/ChildViews.h"
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/Form.h"
 
@@ -40,8 +40,8 @@ private:
     ChildViews m_children;
     bool m_wasInactive = false;
     std::optional<std::string> m_shownMenus;  // what the menu bar was built from
-    Connections m_menuConnections;
-    Connections m_connections;
+    controls::Connections m_menuConnections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -2,7 +2,7 @@
 // FrameWidget: the view of a Frame: a captioned group box around its children's views.
 
 #include "qt/ChildViews.h"
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/Frame.h"
 
@@ -19,7 +19,7 @@ private:
 
     com::Ptr<controls::Frame> m_frame;
     ChildViews m_children{*this};
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

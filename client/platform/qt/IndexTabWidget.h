@@ -4,7 +4,7 @@
 // handlers may refuse it; the bar always shows the control's page.
 
 #include "qt/ChildViews.h"
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/IndexTab.h"
 
@@ -34,7 +34,7 @@ private:
     QTabBar* m_bar;
     std::vector<std::pair<QWidget*, std::unique_ptr<ChildViews>>> m_pages;
     bool m_syncing = false;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

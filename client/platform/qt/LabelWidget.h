@@ -1,7 +1,7 @@
 #pragma once
 // LabelWidget: the view of a Label: caption, alignment, colour and font; a click is the person's.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/Label.h"
 
@@ -20,7 +20,7 @@ private:
     void Sync();
 
     com::Ptr<controls::Label> m_label;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -5,7 +5,7 @@
 // the items themselves as rows, so selection and persistent indexes follow items, not positions.
 // Renaming in place goes to the control as the person's label edit, which may refuse it.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 #include "qt/ItemModelBase.h"
 
 #include "controls/ListView.h"
@@ -57,7 +57,7 @@ private:
     ShownRows<controls::ListItem> m_rows;
     bool m_pending = false;
     int m_columns = 1;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -60,8 +60,8 @@ private:
     bool m_swallowRelease = false;  // the release that ends a double click
     com::Ptr<controls::ImageList> m_watchedIcons;
     com::Ptr<controls::ImageList> m_watchedSmallIcons;
-    Connections m_imageConnections;
-    Connections m_connections;
+    controls::Connections m_imageConnections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -87,7 +87,7 @@ void QtUserDriver::RunModal(controls::Form& form) {
     window.hide();  // the window shows as soon as it is made; modality takes effect on showing
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
-    Connections closed;
+    controls::Connections closed;
     closed.Add(form.Changed, [&form, &loop] {
         if (!form.Visible()) loop.quit();
     });

@@ -7,7 +7,7 @@
 // state and the hourglass as the wait cursor, and puts the controls' clipboard text on the
 // system clipboard.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 #include "qt/WaitCursor.h"
 
 #include "controls/UserDriver.h"
@@ -45,7 +45,7 @@ private:
     WaitCursor m_cursor;
     std::shared_ptr<QPrinter> m_printer;  // shared with a view still printing
     QPointer<QTextBrowser> m_help;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 // The common dialog's filter ("Pages|*.htm;*.html|All|*.*") as Qt's name filters.

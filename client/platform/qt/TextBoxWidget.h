@@ -3,7 +3,7 @@
 // typing (one change per character, Backspace, a paste or other replacement as one change), so the
 // control raises Change exactly as in headless use.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 #include "controls/TextBox.h"
 
@@ -24,7 +24,7 @@ private:
 
     com::Ptr<controls::TextBox> m_box;
     bool m_syncing = false;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -5,7 +5,7 @@
 // collapsed branch costs the views nothing; rows are the control's nodes themselves (the index's
 // internal pointer), so items keep their identity across inserts, removals and sorts.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 #include "qt/ItemModelBase.h"
 
 #include "controls/TreeView.h"
@@ -69,7 +69,7 @@ private:
     std::unordered_map<const controls::Node*, std::unordered_set<const controls::Node*>> m_changedUnshown;
     const controls::Node* m_lastPending = nullptr;  // the branch the last insert went to, already pending
     mutable std::pair<const controls::Node*, const Rows*> m_lastBranch{};  // index()'s last lookup
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -50,8 +50,8 @@ private:
     bool m_dragging = false;        // this view's control started the current drag
     bool m_swallowRelease = false;  // the release that ends a double click
     com::Ptr<controls::ImageList> m_watchedImages;
-    Connections m_imageConnections;
-    Connections m_connections;
+    controls::Connections m_imageConnections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

@@ -2,7 +2,7 @@
 // WaitCursor: the wait cursor over the whole application while the host is busy (its busy
 // indication, handed in with SetBusy) or the screen's mouse pointer is the hourglass.
 
-#include "qt/Connections.h"
+#include "controls/Connections.h"
 
 namespace qtfront {
 
@@ -21,7 +21,7 @@ private:
 
     bool m_busy = false;
     bool m_showing = false;
-    Connections m_connections;
+    controls::Connections m_connections;
 };
 
 }  // namespace qtfront

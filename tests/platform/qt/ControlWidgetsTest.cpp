@@ -61,7 +61,7 @@ struct DialogScene {
     com::Ptr<controls::TextBox> box;
     com::Ptr<controls::CommandButton> ok, cancel;
     std::vector<std::string> clicks, changes;
-    qtfront::Connections connections;
+    controls::Connections connections;
     qtfront::FormWindow window{form};
 };
 
@@ -162,7 +162,7 @@ TEST(ControlWidgets, index_tab_clicks_go_to_the_control_whose_switch_may_refuse)
     auto label = com::Make<controls::Label>("on page two");
     tab->Add(1, label);
     bool refuse = true;
-    qtfront::Connections connections;
+    controls::Connections connections;
     connections.Add(tab->Switch, [&refuse](int16_t, int16_t, bool& cancel) { cancel = refuse; });
     qtfront::IndexTabWidget widget(tab);
     widget.resize(300, 200);

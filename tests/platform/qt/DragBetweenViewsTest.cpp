@@ -42,7 +42,7 @@ struct Views {
     com::Ptr<controls::TreeView> tree = com::Make<controls::TreeView>();
     com::Ptr<controls::ListView> list = com::Make<controls::ListView>();
     std::vector<std::string> events;
-    qtfront::Connections connections;
+    controls::Connections connections;
 };
 
 }  // namespace

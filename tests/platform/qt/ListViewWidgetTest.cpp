@@ -47,7 +47,7 @@ struct EventLog {
         });
     }
     std::vector<std::string> events;
-    qtfront::Connections connections;
+    controls::Connections connections;
 };
 
 struct Scene {
@@ -167,7 +167,7 @@ TEST(ListViewWidget, a_rename_refused_at_its_start_opens_no_editor_and_escape_re
     ShownScene shown;
     QTest::mouseClick(shown.Viewport(), Qt::LeftButton, {}, shown.Center("b"));
     qt_test::Settle();
-    qtfront::Connections refuse;
+    controls::Connections refuse;
     refuse.Add(shown.list->BeforeLabelEdit, [](bool& cancel) { cancel = true; });
     shown.log.events.clear();
     QTest::keyClick(shown.widget.ReportView(), Qt::Key_F2);

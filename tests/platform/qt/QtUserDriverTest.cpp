@@ -137,7 +137,7 @@ TEST(QtUserDriver, modal_form_is_a_modal_window_until_the_form_is_hidden) {
     auto ok = com::Make<controls::CommandButton>("OK");
     ok->Move(150, 150, 1200, 375);
     form->Add(ok);
-    qtfront::Connections connections;
+    controls::Connections connections;
     connections.Add(ok->Click, [&form] { form->Hide(); });
     bool wasModal = false;
     qt_test::WhenModal([&](QWidget* modal) {

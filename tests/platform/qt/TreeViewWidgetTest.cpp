@@ -52,7 +52,7 @@ struct EventLog {
         connections.Add(tree.OLECompleteDrag, [this](int32_t effect) { events.push_back("OLECompleteDrag " + std::to_string(effect)); });
     }
     std::vector<std::string> events;
-    qtfront::Connections connections;
+    controls::Connections connections;
 };
 
 // A tree as a component keeps one: "a" holds a placeholder child until it is expanded, when the
@@ -83,7 +83,7 @@ struct Scene {
     com::Ptr<Node> Item(const char* key) const { return tree->Item(com::Variant(key)); }
 
     com::Ptr<TreeView> tree = com::Make<TreeView>();
-    qtfront::Connections fill;
+    controls::Connections fill;
     EventLog log{*tree};
 };
 
