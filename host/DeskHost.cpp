@@ -64,6 +64,7 @@ DeskHost::DeskHost(const HostOptions& options)
       m_mainWindow(outside::HostWindow::OpenMain(options.settings, SamplesFolder())),
       m_operations(std::make_unique<NodeOperations>(*m_content, m_mainWindow)),
       m_reports(std::make_unique<ReportViewer>(*m_content, m_mainWindow)),
+      m_packages(std::make_unique<PackagePreview>(*m_content, m_mainWindow)),
       m_rootKey(FaceOf<ox::Node>(m_content->Server())->Guid()) {
     CreateWidgets();
     WireTree();
@@ -222,6 +223,14 @@ void DeskHost::ShowReport(const std::string& key) {
         m_reports->Show(key);
     } catch (const com::Error& error) {
         ReportFailure(error, "ShowReport");
+    }
+}
+
+void DeskHost::OpenPackage() {
+    try {
+        m_packages->Browse();
+    } catch (const com::Error& error) {
+        ReportFailure(error, "OpenPackage");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "host/CommandLine.h"
 #include "host/MenuCommands.h"
 #include "host/NodeOperations.h"
+#include "host/PackagePreview.h"
 #include "host/ReportViewer.h"
 #include "host/ViewSync.h"
 
@@ -46,6 +47,7 @@ public:
     const com::Ptr<outside::HostWindow>& MainWindow() const { return m_mainWindow; }
     NodeOperations& Operations() { return *m_operations; }
     ReportViewer& Reports() { return *m_reports; }
+    PackagePreview& Packages() { return *m_packages; }
     const std::string& RootKey() const { return m_rootKey; }
 
     // The widgets as made by ProgID, their faces and the control models inside them.
@@ -70,6 +72,7 @@ public:
     void SetMenuPresenter(MenuPresenter* presenter) { m_presenter = presenter; }  // not owned
     // Runs a menu command on the key; the new name of Rename and the New commands is given.
     void RunMenuCommand(MenuCommand command, const std::string& key, const std::string& name = {});
+    void OpenPackage();  // the window's "Open package..." command
 
 private:
     void CreateWidgets();
@@ -85,6 +88,7 @@ private:
     com::Ptr<outside::HostWindow> m_mainWindow;
     std::unique_ptr<NodeOperations> m_operations;
     std::unique_ptr<ReportViewer> m_reports;
+    std::unique_ptr<PackagePreview> m_packages;
     std::string m_rootKey;
 
     com::Ptr<com::Unknown> m_treeControl;

@@ -61,7 +61,7 @@ void PrintLines(std::ostream& out, std::string_view prefix, const std::string& t
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(DeskHost& host, const controls::ScriptedUserDriver& driver, std::ostream& out,
+ScriptRunner::ScriptRunner(DeskHost& host, controls::ScriptedUserDriver& driver, std::ostream& out,
                            Screenshot screenshot)
     : m_host(host), m_driver(driver), m_out(out), m_screenshot(std::move(screenshot)) {}
 
@@ -82,7 +82,7 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 void ScriptRunner::RunLine(const std::string& line) {
-    static constexpr std::array<Command, 13> kCommands{{
+    static constexpr std::array<Command, 14> kCommands{{
         {"expand", 1, 1, &ScriptRunner::Expand, "expand PATH"},
         {"collapse", 1, 1, &ScriptRunner::Collapse, "collapse PATH"},
         {"click", 1, 1, &ScriptRunner::Click, "click PATH"},
@@ -94,7 +94,8 @@ void ScriptRunner::RunLine(const std::string& line) {
         {"move", 2, 2, &ScriptRunner::Move, "move PATH TOPATH"},
         {"delete", 1, 1, &ScriptRunner::Delete, "delete PATH"},
         {"report", 1, 1, &ScriptRunner::Report, "report PATH"},
-        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report"},
+        {"package", 1, 1, &ScriptRunner::Package, "package FILE.qop"},
+        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report|package|recent"},
         {"screenshot", 1, 1, &ScriptRunner::TakeScreenshot, "screenshot FILE.png"},
     }};
     const std::size_t start = line.find_first_not_of(" \t");
@@ -218,6 +219,12 @@ void ScriptRunner::Report(const Args& args) {
     m_host.RunMenuCommand(MenuCommand::Report, key);
 }
 
+// The person picks the file in the item selection's file dialog.
+void ScriptRunner::Package(const Args& args) {
+    m_driver.QueueFile(args[0]);
+    m_host.OpenPackage();
+}
+
 void ScriptRunner::Dump(const Args& args) {
     if (args[0] == "tree") {
         m_out << DumpTree(m_host.TreeModel());
@@ -229,8 +236,12 @@ void ScriptRunner::Dump(const Args& args) {
         m_eventsShown = log.size();
     } else if (args[0] == "report") {
         m_out << DumpReport(m_host.Reports().LastShown());
+    } else if (args[0] == "package") {
+        m_out << DumpPackage(m_host.Packages());
+    } else if (args[0] == "recent") {
+        m_out << DumpRecent(m_host.Packages().Recent());
     } else {
-        Refuse("usage: dump tree|list|events|report");
+        Refuse("usage: dump tree|list|events|report|package|recent");
     }
 }
 

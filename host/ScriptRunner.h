@@ -23,7 +23,7 @@ class ScriptRunner {
 public:
     using Screenshot = std::function<void(const std::filesystem::path& file)>;  // empty: not available
 
-    ScriptRunner(DeskHost& host, const controls::ScriptedUserDriver& driver, std::ostream& out, Screenshot screenshot);
+    ScriptRunner(DeskHost& host, controls::ScriptedUserDriver& driver, std::ostream& out, Screenshot screenshot);
 
     int Run(std::istream& script);  // 0 when every line ran, 1 otherwise
     void RunLine(const std::string& line);  // a failing command passes its error on
@@ -42,6 +42,7 @@ private:
     void Move(const Args& args);
     void Delete(const Args& args);
     void Report(const Args& args);
+    void Package(const Args& args);
     void Dump(const Args& args);
     void TakeScreenshot(const Args& args);
 
@@ -53,7 +54,7 @@ private:
     void PrintNewErrors();
 
     DeskHost& m_host;
-    const controls::ScriptedUserDriver& m_driver;
+    controls::ScriptedUserDriver& m_driver;  // answers the file dialog of package
     std::ostream& m_out;
     Screenshot m_screenshot;
     std::size_t m_errorsShown = 0;  // error dialogs printed so far

@@ -71,4 +71,20 @@ std::string DumpReport(const std::optional<ReportViewer::Shown>& shown) {
     return "report viewer:\n  caption: " + shown->caption + "\n  address: " + shown->address + "\n";
 }
 
+std::string DumpPackage(const PackagePreview& preview) {
+    if (preview.ShownFile().empty()) return "package: (none open)\n";
+    std::ostringstream out;
+    out << "package " << preview.ShownFile() << ":\n" << DumpTree(preview.TreeModel()) << "users:\n";
+    for (const com::Ptr<controls::ListItem>& item : preview.UsersModel().Items()) out << "  " << item->Text() << '\n';
+    if (preview.UsersModel().Count() == 0) out << "  (no users)\n";
+    return out.str();
+}
+
+std::string DumpRecent(const std::vector<std::string>& files) {
+    std::string out = "recent packages:\n";
+    for (const std::string& file : files) out += "  " + file + "\n";
+    if (files.empty()) out += "  (none)\n";
+    return out;
+}
+
 }  // namespace deskhost

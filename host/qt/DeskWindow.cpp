@@ -7,9 +7,11 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDockWidget>
 #include <QEvent>
 #include <QInputDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
@@ -43,6 +45,8 @@ DeskWindow::DeskWindow(DeskHost& host)
     m_split->setChildrenCollapsible(false);
     setCentralWidget(m_split);
     statusBar()->showMessage(QString::fromUtf8(kReady.data(), static_cast<int>(kReady.size())));
+    AddPackageDock();
+    AddFileMenu();
     SizeFromGeometry();
     m_host.SetMenuPresenter(this);
     m_host.MainWindow()->Frame().ObserveBusy([window = QPointer<DeskWindow>(this)](bool busy) {
@@ -97,6 +101,32 @@ void DeskWindow::FitTree() {
                                       static_cast<int32_t>(innerControl->Width()));
 }
 
+void DeskWindow::AddFileMenu() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("Open package...", this, [this] {
+        m_host.OpenPackage();
+        if (!m_host.Packages().ShownFile().empty()) m_packageDock->show();
+    });
+    file->addSeparator();
+    file->addAction("&Close", this, &QWidget::close);
+}
+
+// The package tree and its users side by side, shown from the first package on; the views follow
+// the widgets' models.
+void DeskWindow::AddPackageDock() {
+    auto* dock = m_packageDock = new QDockWidget("Package", this);
+    dock->setObjectName("packageDock");
+    auto* split = new QSplitter(dock);
+    for (const com::Ptr<com::Unknown>& control : {m_host.Packages().TreeControl(), m_host.Packages().UsersControl()}) {
+        auto* pane = new QWidget(split);
+        qtfront::CreateView(com::Query<controls::Control>(control), pane);
+        split->addWidget(pane);
+    }
+    dock->setWidget(split);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    dock->hide();
+}
+
 // The window opens at the size the widgets kept: the two widths side by side, the taller height.
 void DeskWindow::SizeFromGeometry() {
     int32_t treeTop = 0, treeHeight = 0, treeLeft = 0, treeWidth = 0;
@@ -107,7 +137,8 @@ void DeskWindow::SizeFromGeometry() {
     const int list = qtfront::ToPixels(static_cast<float>(listWidth));
     const int height = qtfront::ToPixels(static_cast<float>(std::max(treeHeight, listHeight)));
     m_split->setSizes({tree, list});
-    resize(tree + list + m_split->handleWidth(), height + statusBar()->sizeHint().height());
+    resize(tree + list + m_split->handleWidth(),
+           height + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 // The chosen command runs once the mouse event that opened the menu is over, so that the

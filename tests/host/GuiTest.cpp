@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QSplitter>
 #include <QStatusBar>
@@ -39,8 +41,8 @@ protected:
         m_window = std::make_unique<deskhost::DeskWindow>(Host());
         m_window->resize(800, 500);
         qt_test::ShowAndWait(*m_window);
-        m_tree = m_window->findChild<qtfront::TreeViewWidget*>();
-        m_list = m_window->findChild<qtfront::ListViewWidget*>();
+        m_tree = m_window->centralWidget()->findChild<qtfront::TreeViewWidget*>();
+        m_list = m_window->centralWidget()->findChild<qtfront::ListViewWidget*>();
         ASSERT_TRUE(m_tree && m_list);
     }
     void TearDown() override { m_window.reset(); }
@@ -150,6 +152,25 @@ TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report
     ASSERT_EQ(viewers.size(), 1u);
     EXPECT_EQ(viewers[0]->Form()->Caption(), "Report: News");
     EXPECT_EQ(viewers[0]->Browser()->LocationURL(), "quorvane://report/container/" + kNews);
+}
+
+TEST_F(GuiFixture, open_package_in_the_file_menu_shows_the_picked_package_in_the_dock) {
+    QAction* open = nullptr;
+    for (QAction* menu : m_window->menuBar()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == "Open package...") open = action;
+    ASSERT_NE(open, nullptr);
+    m_driver.QueueFile(std::string(DESKHOST_SAMPLES) + "/landing-pages.qop");
+    open->trigger();
+    qt_test::Settle();
+    auto* dock = m_window->findChild<QDockWidget*>("packageDock");
+    ASSERT_NE(dock, nullptr);
+    auto* tree = dock->findChild<qtfront::TreeViewWidget*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->Model().rowCount({}), 1);
+    const QModelIndex file = tree->Model().index(0, 0, {});
+    EXPECT_EQ(tree->Model().data(file, Qt::DisplayRole).toString(), "landing-pages.qop");
+    EXPECT_EQ(tree->Model().rowCount(file), 2) << "Pages and Templates";
 }
 
 TEST_F(GuiFixture, each_widget_frame_fills_its_pane_so_its_kept_geometry_is_the_pane) {
