@@ -65,6 +65,7 @@ DeskHost::DeskHost(const HostOptions& options)
       m_operations(std::make_unique<NodeOperations>(*m_content, m_mainWindow)),
       m_reports(std::make_unique<ReportViewer>(*m_content, m_mainWindow)),
       m_packages(std::make_unique<PackagePreview>(*m_content, m_mainWindow)),
+      m_editor(std::make_unique<HtmlEditor>(*m_content, m_mainWindow)),
       m_rootKey(FaceOf<ox::Node>(m_content->Server())->Guid()) {
     CreateWidgets();
     WireTree();
@@ -219,19 +220,27 @@ void DeskHost::RefreshViews() {
 }
 
 void DeskHost::ShowReport(const std::string& key) {
+    Guarded("ShowReport", [&] { m_reports->Show(key); });
+}
+
+void DeskHost::Guarded(std::string_view procedure, const std::function<void()>& body) {
     try {
-        m_reports->Show(key);
+        body();
     } catch (const com::Error& error) {
-        ReportFailure(error, "ShowReport");
+        ReportFailure(error, procedure);
     }
 }
 
 void DeskHost::OpenPackage() {
-    try {
-        m_packages->Browse();
-    } catch (const com::Error& error) {
-        ReportFailure(error, "OpenPackage");
-    }
+    Guarded("OpenPackage", [this] { m_packages->Browse(); });
+}
+
+void DeskHost::ChooseEditor() {
+    Guarded("ChooseEditor", [this] { m_editor->Choose(); });
+}
+
+void DeskHost::ShowGalleries() {
+    Guarded("ShowGalleries", [this] { m_editor->ShowGalleries(); });
 }
 
 void DeskHost::RunMenuCommand(MenuCommand command, const std::string& key, const std::string& name) {

@@ -8,6 +8,7 @@
 
 #include "host/CommandLine.h"
 #include "host/MenuCommands.h"
+#include "host/HtmlEditor.h"
 #include "host/NodeOperations.h"
 #include "host/PackagePreview.h"
 #include "host/ReportViewer.h"
@@ -24,6 +25,7 @@
 #include "controls/TreeView.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +50,7 @@ public:
     NodeOperations& Operations() { return *m_operations; }
     ReportViewer& Reports() { return *m_reports; }
     PackagePreview& Packages() { return *m_packages; }
+    HtmlEditor& Editor() { return *m_editor; }
     const std::string& RootKey() const { return m_rootKey; }
 
     // The widgets as made by ProgID, their faces and the control models inside them.
@@ -72,7 +75,10 @@ public:
     void SetMenuPresenter(MenuPresenter* presenter) { m_presenter = presenter; }  // not owned
     // Runs a menu command on the key; the new name of Rename and the New commands is given.
     void RunMenuCommand(MenuCommand command, const std::string& key, const std::string& name = {});
-    void OpenPackage();  // the window's "Open package..." command
+    // The window's File menu commands; failures are shown through ReportError.
+    void OpenPackage();
+    void ChooseEditor();
+    void ShowGalleries();
 
 private:
     void CreateWidgets();
@@ -83,12 +89,14 @@ private:
     com::Ptr<com::Unknown> NewProvider() const;
     void RefreshViews();
     void ShowReport(const std::string& key);
+    void Guarded(std::string_view procedure, const std::function<void()>& body);  // reports a failure
 
     std::unique_ptr<outside::ContentServer> m_content;
     com::Ptr<outside::HostWindow> m_mainWindow;
     std::unique_ptr<NodeOperations> m_operations;
     std::unique_ptr<ReportViewer> m_reports;
     std::unique_ptr<PackagePreview> m_packages;
+    std::unique_ptr<HtmlEditor> m_editor;
     std::string m_rootKey;
 
     com::Ptr<com::Unknown> m_treeControl;

@@ -29,15 +29,6 @@ com::Ptr<Face> FaceOf(const com::Ptr<com::Unknown>& object) {
     return face;
 }
 
-com::Ptr<controls::CommandButton> ButtonNamed(const com::Ptr<controls::Control>& control, std::string_view name) {
-    for (const com::Ptr<controls::Control>& child : control->Children()) {
-        if (auto* button = dynamic_cast<controls::CommandButton*>(child.Get()); button && child->Name() == name)
-            return com::Ptr<controls::CommandButton>(button);
-        if (com::Ptr<controls::CommandButton> deeper = ButtonNamed(child, name)) return deeper;
-    }
-    return {};
-}
-
 }  // namespace
 
 PackagePreview::PackagePreview(outside::ContentServer& content, com::Ptr<ox::MainWindow> mainWindow)
@@ -74,7 +65,7 @@ void PackagePreview::SetUpPicker() {
 }
 
 void PackagePreview::Browse() {
-    const com::Ptr<controls::CommandButton> browse = ButtonNamed(com::Query<controls::Control>(m_picker), kBrowseButton);
+    const com::Ptr<controls::CommandButton> browse = ControlNamed<controls::CommandButton>(com::Query<controls::Control>(m_picker), kBrowseButton);
     if (!browse) throw com::Error::Runtime(com::err::ObjectRequired, "deskhost", "the item selection has no Browse button");
     browse->UserClick();
     const std::string file = com::GetProperty(m_picker, "SelectedItemKey").ToString();

@@ -2,6 +2,11 @@
 
 #include "host/NodePaths.h"
 #include "host/ViewDump.h"
+#include "host/WidgetModels.h"
+
+#include "controls/CommandButton.h"
+#include "controls/Form.h"
+#include "controls/TextBox.h"
 
 #include "com/TextFold.h"
 
@@ -82,7 +87,7 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 void ScriptRunner::RunLine(const std::string& line) {
-    static constexpr std::array<Command, 14> kCommands{{
+    static constexpr std::array<Command, 16> kCommands{{
         {"expand", 1, 1, &ScriptRunner::Expand, "expand PATH"},
         {"collapse", 1, 1, &ScriptRunner::Collapse, "collapse PATH"},
         {"click", 1, 1, &ScriptRunner::Click, "click PATH"},
@@ -95,7 +100,9 @@ void ScriptRunner::RunLine(const std::string& line) {
         {"delete", 1, 1, &ScriptRunner::Delete, "delete PATH"},
         {"report", 1, 1, &ScriptRunner::Report, "report PATH"},
         {"package", 1, 1, &ScriptRunner::Package, "package FILE.qop"},
-        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report|package|recent"},
+        {"editor", 1, kRest, &ScriptRunner::ChooseEditor, "editor PATH-OF-PROGRAM"},
+        {"galleries", 0, 0, &ScriptRunner::Galleries, "galleries"},
+        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report|package|recent|editor"},
         {"screenshot", 1, 1, &ScriptRunner::TakeScreenshot, "screenshot FILE.png"},
     }};
     const std::size_t start = line.find_first_not_of(" \t");
@@ -225,6 +232,35 @@ void ScriptRunner::Package(const Args& args) {
     m_host.OpenPackage();
 }
 
+// The person types the path into the selection dialog and confirms it; a path the dialog does
+// not accept (OK stays disabled) is given up with Cancel.
+void ScriptRunner::ChooseEditor(const Args& args) {
+    std::string path = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) path += " " + args[i];
+    m_driver.QueueModal([path](controls::Form& form) {
+        const com::Ptr<controls::Control> face(&form);
+        ControlNamed<controls::TextBox>(face, "txtNewPath")->SetText(path);
+        const com::Ptr<controls::CommandButton> ok = ControlNamed<controls::CommandButton>(face, "btnOk");
+        (ok->Enabled() ? ok : ControlNamed<controls::CommandButton>(face, "btnCancel"))->UserClick();
+    });
+    m_host.ChooseEditor();
+    if (m_host.Editor().Current() != path) Refuse("the dialog did not accept '" + path + "' as the HTML editor");
+}
+
+// The person looks at the galleries and clicks OK; what the dialog showed is printed.
+void ScriptRunner::Galleries(const Args&) {
+    m_driver.QueueFramedDialog([this](const controls::FramedDialogRequest& request) {
+        m_out << "framed dialog \"" << request.title << "\" showing " << (request.control ? "the editor manager" : "nothing")
+              << ", buttons:";
+        for (const std::string& button : request.buttons) m_out << ' ' << button;
+        m_out << '\n';
+        std::vector<bool> clicked(request.buttons.size(), false);
+        if (!clicked.empty()) clicked.front() = true;
+        return clicked;
+    });
+    m_host.ShowGalleries();
+}
+
 void ScriptRunner::Dump(const Args& args) {
     if (args[0] == "tree") {
         m_out << DumpTree(m_host.TreeModel());
@@ -240,8 +276,11 @@ void ScriptRunner::Dump(const Args& args) {
         m_out << DumpPackage(m_host.Packages());
     } else if (args[0] == "recent") {
         m_out << DumpRecent(m_host.Packages().Recent());
+    } else if (args[0] == "editor") {
+        const std::string editor = m_host.Editor().Current();
+        m_out << "HTML editor: " << (editor.empty() ? "(none chosen)" : editor) << '\n';
     } else {
-        Refuse("usage: dump tree|list|events|report|package|recent");
+        Refuse("usage: dump tree|list|events|report|package|recent|editor");
     }
 }
 

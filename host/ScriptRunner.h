@@ -43,6 +43,8 @@ private:
     void Delete(const Args& args);
     void Report(const Args& args);
     void Package(const Args& args);
+    void ChooseEditor(const Args& args);
+    void Galleries(const Args& args);
     void Dump(const Args& args);
     void TakeScreenshot(const Args& args);
 

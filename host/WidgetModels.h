@@ -6,7 +6,19 @@
 #include "controls/ListView.h"
 #include "controls/TreeView.h"
 
+#include <string_view>
+
 namespace deskhost {
+
+// The control of that kind and name below a control (a form's, a user control's), or nothing.
+template <class T>
+com::Ptr<T> ControlNamed(const com::Ptr<controls::Control>& control, std::string_view name) {
+    for (const com::Ptr<controls::Control>& child : control->Children()) {
+        if (auto* found = dynamic_cast<T*>(child.Get()); found && child->Name() == name) return com::Ptr<T>(found);
+        if (com::Ptr<T> deeper = ControlNamed<T>(child, name)) return deeper;
+    }
+    return {};
+}
 
 // The first TreeView / ListView below the widget; error 424 naming the widget when it has none.
 com::Ptr<controls::TreeView> TreeViewOf(const com::Ptr<com::Unknown>& widget);

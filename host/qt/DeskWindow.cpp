@@ -107,6 +107,8 @@ void DeskWindow::AddFileMenu() {
         m_host.OpenPackage();
         if (!m_host.Packages().ShownFile().empty()) m_packageDock->show();
     });
+    file->addAction("Choose HTML editor...", this, [this] { m_host.ChooseEditor(); });
+    file->addAction("Galleries...", this, [this] { m_host.ShowGalleries(); });
     file->addSeparator();
     file->addAction("&Close", this, &QWidget::close);
 }

@@ -154,11 +154,16 @@ TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report
     EXPECT_EQ(viewers[0]->Browser()->LocationURL(), "quorvane://report/container/" + kNews);
 }
 
-TEST_F(GuiFixture, open_package_in_the_file_menu_shows_the_picked_package_in_the_dock) {
-    QAction* open = nullptr;
-    for (QAction* menu : m_window->menuBar()->actions())
+// The File menu's command with that caption, or nullptr.
+QAction* FileCommand(QMainWindow& window, const QString& caption) {
+    for (QAction* menu : window.menuBar()->actions())
         for (QAction* action : menu->menu()->actions())
-            if (action->text() == "Open package...") open = action;
+            if (action->text() == caption) return action;
+    return nullptr;
+}
+
+TEST_F(GuiFixture, open_package_in_the_file_menu_shows_the_picked_package_in_the_dock) {
+    QAction* open = FileCommand(*m_window, "Open package...");
     ASSERT_NE(open, nullptr);
     m_driver.QueueFile(std::string(DESKHOST_SAMPLES) + "/landing-pages.qop");
     open->trigger();
@@ -171,6 +176,20 @@ TEST_F(GuiFixture, open_package_in_the_file_menu_shows_the_picked_package_in_the
     const QModelIndex file = tree->Model().index(0, 0, {});
     EXPECT_EQ(tree->Model().data(file, Qt::DisplayRole).toString(), "landing-pages.qop");
     EXPECT_EQ(tree->Model().rowCount(file), 2) << "Pages and Templates";
+}
+
+TEST_F(GuiFixture, the_file_menus_editor_commands_choose_the_editor_and_show_the_galleries) {
+    QAction* choose = FileCommand(*m_window, "Choose HTML editor...");
+    QAction* galleries = FileCommand(*m_window, "Galleries...");
+    ASSERT_TRUE(choose && galleries);
+    m_runner->RunLine("editor /bin/sh");  // queues the person's answer as the script does
+    m_driver.QueueModal([](controls::Form& form) { form.UserClose(); });
+    choose->trigger();
+    EXPECT_EQ(Host().Editor().Current(), "/bin/sh") << "closing the dialog keeps the editor";
+    m_driver.QueueFramedDialog(std::vector<bool>{true, false, false});
+    galleries->trigger();
+    ASSERT_EQ(m_driver.FramedDialogs().size(), 1u);
+    EXPECT_EQ(m_driver.FramedDialogs()[0].title, "Galleries");
 }
 
 TEST_F(GuiFixture, each_widget_frame_fills_its_pane_so_its_kept_geometry_is_the_pane) {
