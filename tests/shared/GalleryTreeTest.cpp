@@ -120,6 +120,17 @@ TEST_F(GalleryTree, expanding_twice_reads_the_server_once) {
     EXPECT_EQ(tree->Find(guid::Channels)->Children(), 6);
 }
 
+TEST_F(GalleryTree, filling_and_expanding_leave_the_shared_children_filters_as_they_were) {
+    const auto filterOf = [&](const char* key) { return site->Server()->GetNodeByGuid(key, false)->Children()->TypeFilter(); };
+    const int32_t channels = filterOf(guid::Channels);
+    const int32_t news = filterOf(guid::News);
+    Fill(ox::ntChannel, 0, false, true);
+    Expand(guid::News, ox::ntChannel);
+    EXPECT_EQ(tree->Find(guid::News)->Children(), 1) << "the fill still reads the channels only";
+    EXPECT_EQ(filterOf(guid::Channels), channels);
+    EXPECT_EQ(filterOf(guid::News), news) << "another view of News still sees its postings";
+}
+
 TEST_F(GalleryTree, expanding_asks_for_the_additional_children_of_the_branch) {
     Fill(ox::ntFolder, 0, false, false);
     site->Calls().Clear();

@@ -15,10 +15,27 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace OxCliCmn {
 
 namespace {
+
+// Reads a collection under a type filter and puts back the filter it had: the server hands every
+// caller the same children collection, so a filter left behind would narrow what other views read.
+template <class Read>
+auto UnderTypeFilter(ox::NodeCollection& children, int32_t typeFilter, Read read) {
+    const int32_t previous = children.TypeFilter();
+    children.SetTypeFilter(typeFilter);
+    try {
+        auto result = read();
+        children.SetTypeFilter(previous);
+        return result;
+    } catch (...) {
+        children.SetTypeFilter(previous);
+        throw;
+    }
+}
 constexpr std::string_view kSource = "OxCliCmn";
 
 // The well-known root containers of each container type (ServerUtility::WellKnownGuid kinds).
@@ -107,8 +124,8 @@ void AddChildFor(const com::Ptr<controls::TreeView>& tree, const com::Ptr<contro
     const int32_t type = child->Type();
     if ((type & containerType) != type) return;  // an item: no placeholder
     const com::Ptr<ox::NodeCollection> grandchildren = Required(child->Children());
-    grandchildren->SetTypeFilter(typeFilter);
-    if (grandchildren->Count() > 0) AddPlaceholderChild(tree, childNode);
+    if (UnderTypeFilter(*grandchildren, typeFilter, [&] { return grandchildren->Count() > 0; }))
+        AddPlaceholderChild(tree, childNode);
 }
 }  // namespace
 
@@ -137,10 +154,13 @@ void ExpandContainerNode(const com::Ptr<controls::TreeView>& tree, const com::Pt
         const int32_t typeFilter = extraTypes | containerType;
         const com::Ptr<ox::Node> node = FetchNode(session, server, key, true, true);
         const com::Ptr<ox::NodeCollection> children = Required(Required(node).Children());
-        children->SetTypeFilter(typeFilter);
-        const int32_t count = children->Count();
-        for (int32_t i = 0; i < count; ++i) {
-            const com::Ptr<ox::Node> child = FetchNode(session, server, children->ItemGuid(i), true, true);
+        const std::vector<std::string> guids = UnderTypeFilter(*children, typeFilter, [&] {
+            std::vector<std::string> read;
+            for (int32_t i = 0, count = children->Count(); i < count; ++i) read.push_back(children->ItemGuid(i));
+            return read;
+        });
+        for (const std::string& guid : guids) {
+            const com::Ptr<ox::Node> child = FetchNode(session, server, guid, true, true);
             if (child) AddChildFor(tree, treeNode, server, session, child, typeFilter, containerType, rights);
         }
     });
