@@ -66,6 +66,7 @@ DeskHost::DeskHost(const HostOptions& options)
       m_reports(std::make_unique<ReportViewer>(*m_content, m_mainWindow)),
       m_packages(std::make_unique<PackagePreview>(*m_content, m_mainWindow)),
       m_editor(std::make_unique<HtmlEditor>(*m_content, m_mainWindow)),
+      m_channels(std::make_unique<ChannelPicker>(*m_content, m_mainWindow)),
       m_rootKey(FaceOf<ox::Node>(m_content->Server())->Guid()) {
     CreateWidgets();
     WireTree();
@@ -241,6 +242,12 @@ void DeskHost::ChooseEditor() {
 
 void DeskHost::ShowGalleries() {
     Guarded("ShowGalleries", [this] { m_editor->ShowGalleries(); });
+}
+
+void DeskHost::PickChannel() {
+    Guarded("PickChannel", [this] {
+        if (const std::string picked = m_channels->Pick(); !picked.empty()) ShowContainer(picked);
+    });
 }
 
 void DeskHost::RunMenuCommand(MenuCommand command, const std::string& key, const std::string& name) {

@@ -6,6 +6,7 @@
 // their geometry through CPersist, and keeps both views in step with the database-change events
 // the node operations send. Windowed and headless modes drive the same object.
 
+#include "host/ChannelPicker.h"
 #include "host/CommandLine.h"
 #include "host/MenuCommands.h"
 #include "host/HtmlEditor.h"
@@ -51,6 +52,7 @@ public:
     ReportViewer& Reports() { return *m_reports; }
     PackagePreview& Packages() { return *m_packages; }
     HtmlEditor& Editor() { return *m_editor; }
+    ChannelPicker& Channels() { return *m_channels; }
     const std::string& RootKey() const { return m_rootKey; }
 
     // The widgets as made by ProgID, their faces and the control models inside them.
@@ -79,6 +81,7 @@ public:
     void OpenPackage();
     void ChooseEditor();
     void ShowGalleries();
+    void PickChannel();  // a picked channel is shown in the list
 
 private:
     void CreateWidgets();
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<ReportViewer> m_reports;
     std::unique_ptr<PackagePreview> m_packages;
     std::unique_ptr<HtmlEditor> m_editor;
+    std::unique_ptr<ChannelPicker> m_channels;
     std::string m_rootKey;
 
     com::Ptr<com::Unknown> m_treeControl;

@@ -8,8 +8,6 @@
 
 #include "contracts/IPopulate.h"
 
-#include "controls/CommandButton.h"
-
 #include "com/Dispatch.h"
 #include "com/Registry.h"
 
@@ -20,7 +18,6 @@ namespace deskhost {
 namespace {
 
 constexpr int32_t kFileOpen = 0;  // eDIALOG_TYPE FileOpen
-constexpr std::string_view kBrowseButton = "btnBrowse";
 
 template <class Face>
 com::Ptr<Face> FaceOf(const com::Ptr<com::Unknown>& object) {
@@ -65,9 +62,7 @@ void PackagePreview::SetUpPicker() {
 }
 
 void PackagePreview::Browse() {
-    const com::Ptr<controls::CommandButton> browse = ControlNamed<controls::CommandButton>(com::Query<controls::Control>(m_picker), kBrowseButton);
-    if (!browse) throw com::Error::Runtime(com::err::ObjectRequired, "deskhost", "the item selection has no Browse button");
-    browse->UserClick();
+    UserBrowse(m_picker);
     const std::string file = com::GetProperty(m_picker, "SelectedItemKey").ToString();
     if (!file.empty() && file != m_file) Show(file);
 }

@@ -87,7 +87,7 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 void ScriptRunner::RunLine(const std::string& line) {
-    static constexpr std::array<Command, 16> kCommands{{
+    static constexpr std::array<Command, 17> kCommands{{
         {"expand", 1, 1, &ScriptRunner::Expand, "expand PATH"},
         {"collapse", 1, 1, &ScriptRunner::Collapse, "collapse PATH"},
         {"click", 1, 1, &ScriptRunner::Click, "click PATH"},
@@ -102,7 +102,8 @@ void ScriptRunner::RunLine(const std::string& line) {
         {"package", 1, 1, &ScriptRunner::Package, "package FILE.qop"},
         {"editor", 1, kRest, &ScriptRunner::ChooseEditor, "editor PATH-OF-PROGRAM"},
         {"galleries", 0, 0, &ScriptRunner::Galleries, "galleries"},
-        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report|package|recent|editor"},
+        {"pick", 1, 1, &ScriptRunner::PickChannel, "pick PATH"},
+        {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report|package|recent|editor|channel"},
         {"screenshot", 1, 1, &ScriptRunner::TakeScreenshot, "screenshot FILE.png"},
     }};
     const std::size_t start = line.find_first_not_of(" \t");
@@ -124,6 +125,14 @@ void ScriptRunner::RunLine(const std::string& line) {
 }
 
 std::string ScriptRunner::Key(const std::string& path) const { return KeyOfPath(m_host.Content().Server(), path); }
+
+std::vector<std::string> ScriptRunner::AncestorKeys(const std::string& path) const {
+    std::vector<std::string> keys;
+    for (std::size_t slash = path.find('/', 1); path.starts_with('/') && slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        keys.push_back(Key(path.substr(0, slash)));
+    return keys;
+}
 
 com::Ptr<controls::Node> ScriptRunner::ShownNode(const std::string& path) const {
     const com::Ptr<controls::Node> node = m_host.TreeModel().Find(Key(path));
@@ -261,6 +270,24 @@ void ScriptRunner::Galleries(const Args&) {
     m_host.ShowGalleries();
 }
 
+// The person opens the branches down to the channel in the gallery selection dialog, clicks it
+// and presses Enter; a channel the dialog does not offer is given up with Escape.
+void ScriptRunner::PickChannel(const Args& args) {
+    const std::string key = Key(args[0]);
+    const std::vector<std::string> ancestors = AncestorKeys(args[0]);
+    m_driver.QueueModal([&](controls::Form& form) {
+        const com::Ptr<controls::TreeView> tree = TreeViewOf(com::Ptr<com::Unknown>(&form));
+        for (const std::string& ancestor : ancestors)
+            if (const com::Ptr<controls::Node> node = tree->Find(ancestor); node && !node->Expanded()) tree->UserToggle(node);
+        const com::Ptr<controls::Node> node = tree->Find(key);
+        if (!node) return form.UserPressEscape();
+        tree->UserClick(node);
+        form.UserPressEnter();
+    });
+    m_host.PickChannel();
+    if (m_host.Channels().Picked() != key) Refuse("'" + args[0] + "' cannot be picked as a channel");
+}
+
 void ScriptRunner::Dump(const Args& args) {
     if (args[0] == "tree") {
         m_out << DumpTree(m_host.TreeModel());
@@ -279,8 +306,11 @@ void ScriptRunner::Dump(const Args& args) {
     } else if (args[0] == "editor") {
         const std::string editor = m_host.Editor().Current();
         m_out << "HTML editor: " << (editor.empty() ? "(none chosen)" : editor) << '\n';
+    } else if (args[0] == "channel") {
+        const std::string picked = m_host.Channels().Picked();
+        m_out << "picked channel: " << (picked.empty() ? "(none)" : m_host.Channels().PickedText() + " [" + picked + "]") << '\n';
     } else {
-        Refuse("usage: dump tree|list|events|report|package|recent|editor");
+        Refuse("usage: dump tree|list|events|report|package|recent|editor|channel");
     }
 }
 

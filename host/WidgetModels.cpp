@@ -1,5 +1,7 @@
 #include "host/WidgetModels.h"
 
+#include "controls/CommandButton.h"
+
 #include "com/Error.h"
 
 namespace deskhost {
@@ -24,6 +26,14 @@ com::Ptr<T> Require(const com::Ptr<com::Unknown>& widget, std::string_view what)
 }
 
 }  // namespace
+
+void UserBrowse(const com::Ptr<com::Unknown>& itemSelect) {
+    const com::Ptr<controls::Control> control = com::Query<controls::Control>(itemSelect);
+    const com::Ptr<controls::CommandButton> browse =
+        control ? ControlNamed<controls::CommandButton>(control, "btnBrowse") : com::Ptr<controls::CommandButton>();
+    if (!browse) throw com::Error::Runtime(com::err::ObjectRequired, "deskhost", "the item selection has no Browse button");
+    browse->UserClick();
+}
 
 com::Ptr<controls::TreeView> TreeViewOf(const com::Ptr<com::Unknown>& widget) {
     return Require<controls::TreeView>(widget, "tree");

@@ -20,6 +20,10 @@ com::Ptr<T> ControlNamed(const com::Ptr<controls::Control>& control, std::string
     return {};
 }
 
+// Clicks the Browse button of an item-selection control ("Panelkit.ctlItemSelect") as the person
+// would; error 424 when the control has none.
+void UserBrowse(const com::Ptr<com::Unknown>& itemSelect);
+
 // The first TreeView / ListView below the widget; error 424 naming the widget when it has none.
 com::Ptr<controls::TreeView> TreeViewOf(const com::Ptr<com::Unknown>& widget);
 com::Ptr<controls::ListView> ListViewOf(const com::Ptr<com::Unknown>& widget);

@@ -109,6 +109,7 @@ void DeskWindow::AddFileMenu() {
     });
     file->addAction("Choose HTML editor...", this, [this] { m_host.ChooseEditor(); });
     file->addAction("Galleries...", this, [this] { m_host.ShowGalleries(); });
+    file->addAction("Pick channel...", this, [this] { m_host.PickChannel(); });
     file->addSeparator();
     file->addAction("&Close", this, &QWidget::close);
 }

@@ -7,6 +7,7 @@
 
 #include "host/qt/DeskWindow.h"
 #include "host/qt/Screenshots.h"
+#include "host/WidgetModels.h"
 
 #include "frmPageview.h"
 
@@ -190,6 +191,21 @@ TEST_F(GuiFixture, the_file_menus_editor_commands_choose_the_editor_and_show_the
     galleries->trigger();
     ASSERT_EQ(m_driver.FramedDialogs().size(), 1u);
     EXPECT_EQ(m_driver.FramedDialogs()[0].title, "Galleries");
+}
+
+TEST_F(GuiFixture, pick_channel_in_the_file_menu_opens_the_picked_channel_in_the_list) {
+    QAction* pick = FileCommand(*m_window, "Pick channel...");
+    ASSERT_NE(pick, nullptr);
+    m_driver.QueueModal([](controls::Form& form) {
+        const com::Ptr<controls::TreeView> gallery = deskhost::TreeViewOf(com::Ptr<com::Unknown>(&form));
+        gallery->UserClick(gallery->Find(kNews));
+        form.UserPressEnter();
+    });
+    pick->trigger();
+    qt_test::Settle();
+    EXPECT_EQ(Host().List().CurrentContainerKey(), kNews);
+    EXPECT_EQ(m_list->Model().rowCount({}), Host().ListModel().Count());
+    EXPECT_TRUE(Host().ListModel().Find(kQuarterlyResults));
 }
 
 TEST_F(GuiFixture, each_widget_frame_fills_its_pane_so_its_kept_geometry_is_the_pane) {

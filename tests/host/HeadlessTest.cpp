@@ -166,7 +166,7 @@ TEST_F(HostFixture, a_line_that_cannot_run_is_reported_and_the_script_goes_on) {
         {"click /Channels/News", "deskhost: line 1: '/Channels/News' is not shown in the tree"},
         {"select /Channels/News", "deskhost: line 1: '/Channels/News' is not shown in the list"},
         {"move /Channels", "deskhost: line 1: usage: move PATH TOPATH"},
-        {"dump everything", "deskhost: line 1: usage: dump tree|list|events|report|package|recent|editor"},
+        {"dump everything", "deskhost: line 1: usage: dump tree|list|events|report|package|recent|editor|channel"},
         {"report \"/Channels/News/Quarterly Results\"",
          "deskhost: line 1: '/Channels/News/Quarterly Results' is not a container"},
         {"sort Colour", "deskhost: line 1: the list has no column 'Colour'"},
