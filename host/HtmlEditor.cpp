@@ -9,7 +9,7 @@ namespace deskhost {
 
 namespace {
 constexpr std::string_view kManagerProgId = "Markupdesk.HTMLEditorManagerUI";
-constexpr int32_t kGalleryButtons = 3;  // OK, Cancel and Help of the dialog definition
+constexpr int32_t kGalleryButtons = 3;  // a framework dialog has up to three buttons
 }  // namespace
 
 HtmlEditor::HtmlEditor(outside::ContentServer& content, com::Ptr<ox::MainWindow> mainWindow)

@@ -275,7 +275,7 @@ void ScriptRunner::Galleries(const Args&) {
 void ScriptRunner::PickChannel(const Args& args) {
     const std::string key = Key(args[0]);
     const std::vector<std::string> ancestors = AncestorKeys(args[0]);
-    m_driver.QueueModal([&](controls::Form& form) {
+    m_driver.QueueModal([key, ancestors](controls::Form& form) {
         const com::Ptr<controls::TreeView> tree = TreeViewOf(com::Ptr<com::Unknown>(&form));
         for (const std::string& ancestor : ancestors)
             if (const com::Ptr<controls::Node> node = tree->Find(ancestor); node && !node->Expanded()) tree->UserToggle(node);
