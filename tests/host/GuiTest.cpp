@@ -11,6 +11,7 @@
 
 #include "frmPageview.h"
 
+#include "qt/FormWindow.h"
 #include "qt/ListViewWidget.h"
 #include "qt/Twips.h"
 #include "qt/TreeViewWidget.h"
@@ -153,6 +154,10 @@ TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report
     ASSERT_EQ(viewers.size(), 1u);
     EXPECT_EQ(viewers[0]->Form()->Caption(), "Report: News");
     EXPECT_EQ(viewers[0]->Browser()->LocationURL(), "quorvane://report/container/" + kNews);
+    qtfront::FormWindow* shown = qtfront::FormWindow::Of(*viewers[0]->Form());
+    ASSERT_NE(shown, nullptr) << "the viewer has a window of its own";
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->windowTitle(), "Report: News");
 }
 
 // The File menu's command with that caption, or nullptr.

@@ -25,9 +25,16 @@ void Form::Add(com::Ptr<Control> control) {
 }
 
 void Form::Show() {
+    const com::Ptr<Form> keepAlive(this);
     m_loaded = true;
     SetVisible(true);
+    if (!m_modal) ShownModeless()(keepAlive);
     Activate();
+}
+
+Signal<com::Ptr<Form>>& Form::ShownModeless() {
+    static Signal<com::Ptr<Form>> shown;
+    return shown;
 }
 
 void Form::ShowModal(com::Ptr<com::Unknown> owner) {

@@ -62,6 +62,9 @@ public:
     Signal<bool& /*cancel*/, UnloadMode> QueryUnload;
     Signal<bool& /*cancel*/> Unloading;
 
+    // Every form of the process shown modelessly, as it is shown: a front end gives it a window.
+    static Signal<com::Ptr<Form>>& ShownModeless();
+
     static const com::DispatchTable<Form>& Members();
 
 private:

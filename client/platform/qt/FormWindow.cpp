@@ -10,9 +10,18 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace qtfront {
 
 namespace {
+// The windows alive now, so that no form gets two.
+std::vector<FormWindow*>& LiveWindows() {
+    static std::vector<FormWindow*> windows;
+    return windows;
+}
+
 Qt::WindowFlags FlagsOf(const controls::Form& form) {
     if (form.Border() == controls::BorderStyle::None) return Qt::Window | Qt::FramelessWindowHint;
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -35,10 +44,16 @@ FormWindow::FormWindow(com::Ptr<controls::Form> form, QWidget* parent)
     layout->addWidget(m_content, 1);
     new ControlBinding(*this, m_form);
     m_connections.Add(m_form->Changed, [this] { Sync(); });
+    LiveWindows().push_back(this);
     Sync();
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() { std::erase(LiveWindows(), this); }
+
+FormWindow* FormWindow::Of(const controls::Form& form) {
+    const auto found = std::ranges::find_if(LiveWindows(), [&form](FormWindow* window) { return window->m_form.Get() == &form; });
+    return found == LiveWindows().end() ? nullptr : *found;
+}
 
 void FormWindow::Sync() {
     setWindowTitle(QString::fromStdString(m_form->Caption()));

@@ -21,6 +21,9 @@ public:
     explicit FormWindow(com::Ptr<controls::Form> form, QWidget* parent = nullptr);
     ~FormWindow() override;
 
+    // The window showing the form, wherever it was made, or nullptr.
+    static FormWindow* Of(const controls::Form& form);
+
     const com::Ptr<controls::Form>& Form() const { return m_form; }
     QWidget* Content() const { return m_content; }  // the parent of the controls' views
     QMenuBar* MenuBar() const { return m_menuBar; }
