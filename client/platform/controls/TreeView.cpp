@@ -287,11 +287,12 @@ void TreeView::UserDblClick(const com::Ptr<Node>& node) {
 void TreeView::UserSecondClick(const com::Ptr<Node>& node) {
     const com::Ptr<TreeView> keepAlive(this);
     DblClick();
-    if (node->IsInTree()) UserToggle(node);
+    if (node && node->IsInTree()) UserToggle(node);
 }
 
+// A toggle over empty space (no node) does nothing, as a click there does.
 void TreeView::UserToggle(const com::Ptr<Node>& node) {
-    if (node->Children() > 0) node->SetExpanded(!node->Expanded());
+    if (node && node->Children() > 0) node->SetExpanded(!node->Expanded());
 }
 
 void TreeView::UserFocus() { GotFocus(); }

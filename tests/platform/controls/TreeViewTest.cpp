@@ -146,6 +146,8 @@ TEST_F(TreeViewTest, user_click_selects_and_raises_node_click_and_expanding_rais
     tree->UserToggle(tree->Item("a"));
     tree->UserToggle(tree->Item("a"));
     tree->UserToggle(tree->Item("a1"));  // no children: no expand button
+    tree->UserToggle(nullptr);           // over empty space: nothing
+    tree->UserSecondClick(nullptr);      // a double click there raises only the double click
     EXPECT_EQ(events, (std::vector<std::string>{"down1", "click a", "up", "expand a", "collapse a"}));
     EXPECT_TRUE(tree->Item("a")->Selected());
     EXPECT_EQ(tree->SelectedItem()->Key(), "a");
