@@ -3,13 +3,10 @@
 // the container list on the right, each the front end's view of the widget control, in a splitter
 // whose panes keep each widget's layout frame filling its pane (so its geometry is what CPersist
 // keeps); the context menus of both; the File menu's commands; the package preview (its tree and
-// users) in a dock below once a package is open; the busy state in the status bar; and a window
-// for each form a component opens modelessly (the report viewer).
+// users) in a dock below once a package is open; the busy state in the status bar.
 
 #include "host/DeskHost.h"
 #include "host/MenuCommands.h"
-
-#include "qt/FormWindows.h"
 
 #include <QMainWindow>
 
@@ -44,7 +41,6 @@ private:
     QWidget* m_treePane;
     QWidget* m_listPane;
     QDockWidget* m_packageDock = nullptr;
-    qtfront::FormWindows m_formWindows;
 };
 
 }  // namespace deskhost

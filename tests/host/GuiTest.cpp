@@ -12,6 +12,7 @@
 #include "frmPageview.h"
 
 #include "qt/FormWindow.h"
+#include "qt/FormWindows.h"
 #include "qt/ListViewWidget.h"
 #include "qt/Twips.h"
 #include "qt/TreeViewWidget.h"
@@ -65,6 +66,7 @@ protected:
         qt_test::Settle();
     }
 
+    qtfront::FormWindows m_formWindows;  // as the windowed host has
     std::unique_ptr<deskhost::DeskWindow> m_window;
     qtfront::TreeViewWidget* m_tree = nullptr;
     qtfront::ListViewWidget* m_list = nullptr;

@@ -207,21 +207,28 @@ void ListView::SetView(ListViewStyle view) {
     Changed();
 }
 
+// The column headers show the sort, so a view hears of every change to it.
 void ListView::SetSorted(bool sorted) {
+    const bool changed = m_sorted != sorted;
     m_sorted = sorted;
     MarkOrderStale();
+    if (changed) ColumnsChanged();
 }
 
 void ListView::SetSortKey(int16_t column) {
     if (column < 0) throw com::Error::Runtime(com::err::InvalidArgument, kSource, "SortKey");
+    const bool changed = m_sortKey != column;
     m_sortKey = column;
     MarkOrderStale();
+    if (changed) ColumnsChanged();
 }
 
 void ListView::SetSortOrder(int16_t order) {
     if (order != 0 && order != 1) throw com::Error::Runtime(com::err::InvalidArgument, kSource, "SortOrder");
+    const bool changed = m_sortOrder != order;
     m_sortOrder = order;
     MarkOrderStale();
+    if (changed) ColumnsChanged();
 }
 
 com::Ptr<ListItem> ListView::SelectedItem() const {

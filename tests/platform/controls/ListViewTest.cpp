@@ -117,6 +117,17 @@ TEST_F(ListViewTest, a_label_edit_is_refused_before_typing_and_an_abandoned_one_
     EXPECT_EQ(list->Item("a")->Text(), "beta");
 }
 
+TEST_F(ListViewTest, views_hear_of_each_change_to_the_sort_the_headers_show) {
+    int changes = 0;
+    list->ColumnsChanged.Connect([&] { ++changes; });
+    list->SetSorted(true);
+    list->SetSortKey(1);
+    list->SetSortOrder(1);
+    list->SetSortOrder(1);  // no change
+    list->SetSorted(false);
+    EXPECT_EQ(changes, 4);
+}
+
 TEST_F(ListViewTest, sub_items_keep_their_own_colours) {
     const com::Ptr<ListItem> item = list->Item("a");
     item->SubItemAt(com::Variant(int32_t{1}))->SetForeColor(controls::syscolor::GrayText);
