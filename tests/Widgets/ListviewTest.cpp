@@ -2,6 +2,7 @@
 // message, clicks, double clicks, context menus, drags, failures, set-up and release.
 #include "CallLog.h"
 #include "FakeHost.h"
+#include "HostDoubles.h"
 #include "RecordingBinders.h"
 #include "RecordingDisplays.h"
 #include "RecordingErrorDialog.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace widgets_test;
 using ::testing::ElementsAre;
 
-class Listview : public ::testing::Test {
+class Listview : public ::testing::Test, protected HostDoubles {
 protected:
     void SetUp() override {
         list->SetListviewDisplay(display);
@@ -48,16 +49,8 @@ protected:
     static constexpr float kEmptyX = 100;
     static constexpr float kEmptyY = 3500;
 
-    Log log = std::make_shared<CallLog>();
-    com::Ptr<RecordingProvider> provider = com::Make<RecordingProvider>(log);
     com::Ptr<RecordingListDisplay> display = com::Make<RecordingListDisplay>(log);
     com::Ptr<RecordingSort> sort = com::Make<RecordingSort>(log);
-    com::Ptr<RecordingAction> action = com::Make<RecordingAction>(log);
-    com::Ptr<RecordingContextMenu> menu = com::Make<RecordingContextMenu>(log);
-    com::Ptr<RecordingDragDrop> drag = com::Make<RecordingDragDrop>(log);
-    com::Ptr<FakeMainWindow> window = com::Make<FakeMainWindow>(log);
-    com::Ptr<FakeServer> server = com::Make<FakeServer>(log);
-    com::Ptr<FakeSession> session = com::Make<FakeSession>();
     com::Ptr<Panelkit::QVListview> list = com::Make<Panelkit::QVListview>();
 };
 

@@ -3,6 +3,7 @@
 
 #include "CallLog.h"
 #include "FakeHost.h"
+#include "HostDoubles.h"
 #include "RecordingBinders.h"
 #include "RecordingDisplays.h"
 #include "RecordingErrorDialog.h"
@@ -18,7 +19,7 @@
 
 namespace widgets_test {
 
-class TreeFixture : public ::testing::Test {
+class TreeFixture : public ::testing::Test, protected HostDoubles {
 protected:
     void SetUp() override {
         tree->SetTreeviewDisplay(display);
@@ -49,15 +50,7 @@ protected:
     static constexpr float kEmptyX = 100;
     static constexpr float kEmptyY = 3500;  // below every row
 
-    Log log = std::make_shared<CallLog>();
-    com::Ptr<RecordingProvider> provider = com::Make<RecordingProvider>(log);
     com::Ptr<RecordingTreeDisplay> display = com::Make<RecordingTreeDisplay>(log);
-    com::Ptr<RecordingAction> action = com::Make<RecordingAction>(log);
-    com::Ptr<RecordingContextMenu> menu = com::Make<RecordingContextMenu>(log);
-    com::Ptr<RecordingDragDrop> drag = com::Make<RecordingDragDrop>(log);
-    com::Ptr<FakeMainWindow> window = com::Make<FakeMainWindow>(log);
-    com::Ptr<FakeServer> server = com::Make<FakeServer>(log);
-    com::Ptr<FakeSession> session = com::Make<FakeSession>();
     com::Ptr<Panelkit::QVTreeview> tree = com::Make<Panelkit::QVTreeview>();
 };
 

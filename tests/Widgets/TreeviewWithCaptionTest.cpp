@@ -10,7 +10,7 @@ namespace {
 using namespace widgets_test;
 using ::testing::ElementsAre;
 
-class TreeviewWithCaption : public ::testing::Test {
+class TreeviewWithCaption : public ::testing::Test, protected HostDoubles {
 protected:
     void SetUp() override {
         captioned->SetTreeviewDisplay(display);
@@ -24,15 +24,7 @@ protected:
     }
     Panelkit::QVTreeview& Inner() const { return *captioned->QVTreeview1(); }
 
-    Log log = std::make_shared<CallLog>();
-    com::Ptr<RecordingProvider> provider = com::Make<RecordingProvider>(log);
     com::Ptr<RecordingTreeDisplay> display = com::Make<RecordingTreeDisplay>(log);
-    com::Ptr<RecordingAction> action = com::Make<RecordingAction>(log);
-    com::Ptr<RecordingContextMenu> menu = com::Make<RecordingContextMenu>(log);
-    com::Ptr<RecordingDragDrop> drag = com::Make<RecordingDragDrop>(log);
-    com::Ptr<FakeMainWindow> window = com::Make<FakeMainWindow>(log);
-    com::Ptr<FakeServer> server = com::Make<FakeServer>(log);
-    com::Ptr<FakeSession> session = com::Make<FakeSession>();
     com::Ptr<Panelkit::QVTreeviewWithCaption> captioned = com::Make<Panelkit::QVTreeviewWithCaption>();
 };
 
