@@ -7,6 +7,7 @@
 #include "ServerReference.h"
 #include "frmPageview.h"
 
+#include "platform/qt/QtTestApp.h"
 #include "qt/BrowserView.h"
 #include "qt/QtUserDriver.h"
 
@@ -41,11 +42,6 @@ namespace {
 constexpr char kNews[] = "{724B75ED-5B40-5C7F-82B9-F65068E6CBE3}";
 constexpr int kPatience = 20000;  // ms: how long a step may take before the test gives up waiting
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 // Answers the modal dialogs as they come up, one action each, in order.
 class DialogAnswers {
@@ -119,9 +115,7 @@ QStringList ShownLines(const QTextBrowser& browser) {
 class ReportSite : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (kUnderAddressSanitizer)
-            GTEST_SKIP() << "QtWebEngine's Chromium is not AddressSanitizer-clean (ASan aborts on a new/delete "
-                            "size mismatch inside QtWebEngineCore); the viewer's real window is tested in the plain build";
+        if (qt_test::kBrowserUnavailable) GTEST_SKIP() << qt_test::kBrowserUnavailableReason;
         site->ImportSite(std::filesystem::path(PAGEVIEW_SAMPLES_DIR) / "site.json");
         url = outside::PublishContainerReport(site->Server(), kNews);
     }

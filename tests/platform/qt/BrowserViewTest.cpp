@@ -52,15 +52,10 @@ struct BrowserScene {
     bool loaded = false;
 };
 
-// Chromium inside QtWebEngine trips AddressSanitizer on its own (a new-delete-type-mismatch in
-// libQt6WebEngineCore when a page goes), so under the sanitizers these tests are skipped; the
-// plain build runs them.
 class BrowserViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "QtWebEngine's Chromium is not AddressSanitizer-clean; run in the plain build";
-#endif
+        if (qt_test::kBrowserUnavailable) GTEST_SKIP() << qt_test::kBrowserUnavailableReason;
     }
 };
 
