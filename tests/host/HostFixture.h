@@ -6,6 +6,7 @@
 #include "host/ScriptRunner.h"
 
 #include "controls/ScriptedUserDriver.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,21 +29,7 @@ inline const std::string kArchive = "{F5DFEF60-A24D-5252-9DA4-C6BC2A599378}";
 inline const std::string kQuarterlyResults = "{C9488263-6E0D-5C43-B953-7C4F886178B3}";
 inline const std::string kChannelsRecycler = "{216BC0AD-E850-5B2B-B4BD-CFAFEA56B903}";
 
-class TempFolder {
-public:
-    TempFolder() : m_path(fs::temp_directory_path() / ("deskhost-" + std::to_string(::getpid()) + "-" + Next())) {
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() { fs::remove_all(m_path); }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    static std::string Next() {
-        static int n = 0;
-        return std::to_string(++n);
-    }
-    fs::path m_path;
-};
+using ::test::TempFolder;
 
 class HostFixture : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include "support/ErrorOf.h"
+#include "support/TempFolder.h"
 
 namespace outside {
 namespace {
@@ -25,21 +26,7 @@ std::string Bytes(const fs::path& file) {
     return text.str();
 }
 
-class TempFolder {
-public:
-    TempFolder() : m_path(fs::temp_directory_path() / ("outside-" + std::to_string(::getpid()) + "-" + Next())) {
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() { fs::remove_all(m_path); }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    static std::string Next() {
-        static int n = 0;
-        return std::to_string(++n);
-    }
-    fs::path m_path;
-};
+using ::test::TempFolder;
 
 // A control for the dialog loader: it records how it was initialised and released.
 class IProbeControl : public virtual com::Dispatch {
