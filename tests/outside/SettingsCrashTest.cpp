@@ -23,10 +23,13 @@ constexpr int kKills = 25;
 std::string Key(int i) { return "Value" + std::to_string(i); }
 
 // Round n writes n into every key in order, as a Long and then as text; a new writer goes on
-// after the last round that reached the last key.
+// after the last round that reached the last key's text, the last write of a round (resuming
+// after the last key's number instead would let a text fall two rounds behind its number when a
+// writer dies between the two writes of the last key).
 [[noreturn]] void WriteForever(const fs::path& file) {
     auto settings = SettingsFile::Open(file);
-    for (int32_t round = settings->Item(Key(kKeys - 1)).ToLong() + 1;; ++round)
+    const int32_t done = std::stoi(settings->Item(Key(kKeys - 1) + "Text").ToString().substr(6));
+    for (int32_t round = done + 1;; ++round)
         for (int i = 0; i < kKeys; ++i) {
             settings->SetItem(Key(i), round);
             settings->SetItem(Key(i) + "Text", "round " + std::to_string(round));
