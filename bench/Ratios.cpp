@@ -8,16 +8,19 @@
 namespace bench {
 
 namespace {
-// Keeps the time per iteration of every run while printing as usual.
+// Keeps the time per iteration of every run, and whether any run failed, while printing as usual.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
+            failed = failed || run.error_occurred;
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    bool failed = false;
 };
 }  // namespace
 
@@ -33,7 +36,7 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
                     ratio <= r.aim ? "" : "  ABOVE AIM");
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed ? 1 : 0;
 }
 
 }  // namespace bench

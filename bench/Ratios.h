@@ -1,6 +1,8 @@
 #pragma once
 // Runs the registered benchmarks and then prints, for each pair, how many times slower ours is
-// than its baseline measured in the same run.
+// than its baseline measured in the same run, marking those above their aim. Fails (exit status
+// 1) when a benchmark reported an error, so a smoke run catches a broken benchmark; a missed aim
+// is printed, not failed, because a loaded machine misses aims.
 
 #include <string>
 #include <utility>

@@ -15,6 +15,12 @@ constexpr int32_t kQuorvaneSelect = 2;  // eDIALOG_TYPE QuorvaneSelect
 
 // In the order the control expects: its dialog options, Init, then RestrictEdit for a key that is
 // only ever picked.
+// GCC 12 at -O3 follows the unwind path of the Init argument list into the string alternative of
+// a Variant that holds an object and calls it maybe-uninitialized; it is never a string there.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 ChannelPicker::ChannelPicker(outside::ContentServer& content, com::Ptr<ox::MainWindow> mainWindow)
     : m_picker(com::Registry::Instance().CreateObject("Panelkit.ctlItemSelect")) {
     com::LetProperty(m_picker, "Caption", "Channel:");
@@ -25,6 +31,9 @@ ChannelPicker::ChannelPicker(outside::ContentServer& content, com::Ptr<ox::MainW
                     {com::Variant(content.Session()), com::Variant(content.Server()), com::Variant(mainWindow), false});
     com::CallMethod(m_picker, "RestrictEdit");
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 ChannelPicker::~ChannelPicker() { com::CallMethod(m_picker, "UnInit"); }
 

@@ -199,11 +199,11 @@ int main(int argc, char** argv) {
                                 {
                                     {"TreeBranchFill/10000", "TreeRawInsert/10000", 2.0},
                                     {"TreeBranchFill/100000", "TreeRawInsert/100000", 2.0},
-                                    // Ten times the children in at most 15 times the time: linear.
+                                    // Ten times the children in at most 11 times the time: linear.
                                     // The control's own insert is printed beside it: the fill
                                     // adds a constant cost per node to what the control grows by.
-                                    {"TreeBranchFill/100000", "TreeBranchFill/10000", 15.0},
-                                    {"TreeRawInsert/100000", "TreeRawInsert/10000", 15.0},
+                                    {"TreeBranchFill/100000", "TreeBranchFill/10000", 11.0},
+                                    {"TreeRawInsert/100000", "TreeRawInsert/10000", 11.0},
                                     {"ListFillAndSort/100000", "StableSortTexts/100000", 3.0},
                                 });
 }

@@ -94,5 +94,5 @@ BENCHMARK(TreeSortedChildren)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
                                 {{"TreeSortedChildren/1", "VectorAndHashBaseline/1", 2.0},
-                                 {"TreeSortedChildren/1", "TreeSortedChildren/10", 1.5}});
+                                 {"TreeSortedChildren/1", "TreeSortedChildren/10", 1.3}});
 }

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return bench::RunWithRatios(argc, argv,
-                                {{"BM_FillAttached/iterations:5", "BM_FillHeadless/iterations:5", 1.5},
-                                 {"BM_FillAttached/iterations:5", "BM_QTreeWidgetSorted/iterations:1", 1.0 / 3}});
+                                {{"BM_FillAttached/iterations:5", "BM_FillHeadless/iterations:5", 1.3},
+                                 // five times faster than the sorted standard widget
+                                 {"BM_FillAttached/iterations:5", "BM_QTreeWidgetSorted/iterations:1", 0.2}});
 }

@@ -113,5 +113,5 @@ BENCHMARK(MemoryBranchFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(ServerBranchFill)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv, {{"ServerBranchFill", "MemoryBranchFill", 40.0}});
+    return bench::RunWithRatios(argc, argv, {{"ServerBranchFill", "MemoryBranchFill", 5.0}});
 }
