@@ -3,7 +3,9 @@
 #include "QVTreeview.h"
 #include "QVTreeviewWithCaption.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,42 @@ TEST(Registration, the_tree_s_default_interface_gives_its_tree_face_late_bound) 
     const com::Ptr<Panelkit::IQVTreeview> face = com::GetProperty(tree, "QVTreeview").ToObject<Panelkit::IQVTreeview>();
     ASSERT_TRUE(face);
     EXPECT_TRUE(face->Widget().SameObject(tree));
+}
+
+TEST(Registration, late_binding_reaches_a_face_asked_for_by_name_or_id) {
+    const com::Ptr<com::Unknown> tree = com::Registry::Instance().CreateObject("Panelkit.QVTreeview");
+    auto* widget = dynamic_cast<Panelkit::QVTreeview*>(tree.Get());
+    ASSERT_NE(widget, nullptr);
+    widget->tvContainerNodes()->Add({}, std::nullopt, "a", "A");
+    EXPECT_EQ(::test::ErrorOf([&] { com::CallMethod(tree, "Clear"); }).Number(), 438);  // not on the default interface
+    com::CallMethod(com::FaceOf(tree, "iwidget"), "Clear");
+    EXPECT_EQ(widget->tvContainerNodes()->Count(), 0);
+    const com::Variant same = com::GetProperty(com::FaceOf(tree, Panelkit::IQVTreeview::IID), "Widget");
+    EXPECT_TRUE(same.ToObject().SameObject(tree));
+    std::vector<std::string> names;
+    for (const com::FaceInfo* face : com::Faces::Instance().Of(tree)) names.push_back(face->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"IQVTreeview", "IWidget"}));
+}
+
+TEST(Registration, a_face_the_object_lacks_or_nobody_knows_is_a_type_mismatch) {
+    const com::Ptr<com::Unknown> tree = com::Registry::Instance().CreateObject("Panelkit.QVTreeview");
+    struct Case {
+        com::Ptr<com::Unknown> object;
+        const char* face;
+        int32_t number;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {tree, "IQVListview", 13, "the object does not answer 'IQVListview'"},
+        {tree, "INothing", 13, "no interface 'INothing'"},
+        {nullptr, "IWidget", 424, ""},
+    };
+    for (const Case& c : cases) {
+        const com::Error error = ::test::ErrorOf([&] { com::FaceOf(c.object, c.face); });
+        EXPECT_EQ(error.Number(), c.number) << c.face;
+        EXPECT_EQ(error.Source(), "Faces");
+        EXPECT_NE(error.Description().find(c.detail), std::string::npos) << error.Description();
+    }
 }
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace Panelkit {
 class IBindOLEDragDrop : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{0E513EA6-0765-11D4-92C7-00C04F8F3914}");
+    static const com::DispatchTable<IBindOLEDragDrop>& FaceMembers();  // its members, late-bound
 
     virtual void OLECompleteDrag(int32_t& Effect) = 0;
     virtual void OLEDragDrop(com::Ptr<controls::DataObject>& Data, int32_t& Effect, int16_t& Button, int16_t& Shift,

@@ -8,6 +8,7 @@ namespace Panelkit {
 class IBindWidgetAction : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{0E513EA7-0765-11D4-92C7-00C04F8F3914}");
+    static const com::DispatchTable<IBindWidgetAction>& FaceMembers();  // its members, late-bound
 
     virtual void Click(const std::string& strKey) = 0;     // the item became the current one
     virtual bool DblClick(const std::string& strKey) = 0;  // True lets the list open a container

@@ -8,6 +8,7 @@ namespace Panelkit {
 class IListviewDisplay : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{0E513E9E-0765-11D4-92C7-00C04F8F3914}");
+    static const com::DispatchTable<IListviewDisplay>& FaceMembers();  // its members, late-bound
 
     virtual void SetListviewColumnHeaders(com::Ptr<controls::ColumnHeaders> pColumnHeaders) = 0;  // once, at Init
     virtual void SetListItemDisplay(com::Ptr<controls::ListItem> pListItem,

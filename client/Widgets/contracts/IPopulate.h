@@ -10,6 +10,7 @@ namespace Panelkit {
 class IPopulate : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{63F41D92-3B2F-11D4-9F2B-00B0D0285288}");
+    static const com::DispatchTable<IPopulate>& FaceMembers();  // its members, late-bound
 
     virtual std::string Item(const com::Variant& vntIndexKey) = 0;  // key at a 0-based position
     virtual int32_t Count() = 0;                                     // children after the filter

@@ -12,6 +12,7 @@ class IListViewSort;
 class IQVListview : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{5DB9ADE8-4A3B-11D4-9F45-00B0D0285288}");
+    static const com::DispatchTable<IQVListview>& FaceMembers();  // its members, late-bound
 
     virtual void SetListviewDisplay(com::Ptr<IListviewDisplay> display) = 0;  // before Init
     virtual std::string CurrentContainerKey() = 0;  // the container last filled

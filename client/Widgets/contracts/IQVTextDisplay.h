@@ -8,6 +8,7 @@ namespace Panelkit {
 class IQVTextDisplay : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{0E513EB8-0765-11D4-92C7-00C04F8F3914}");
+    static const com::DispatchTable<IQVTextDisplay>& FaceMembers();  // its members, late-bound
 
     virtual void SetCaption(const std::string& caption) = 0;
     virtual std::string Caption() = 0;

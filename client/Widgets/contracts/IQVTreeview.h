@@ -12,6 +12,7 @@ class ITreeviewDisplay;
 class IQVTreeview : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{7C2F1751-0BF7-11D4-92CE-00C04F8F3914}");
+    static const com::DispatchTable<IQVTreeview>& FaceMembers();  // its members, late-bound
 
     virtual void Expand(const std::string& strNodeGUID) = 0;  // fills the branch and opens it
     virtual void SetTreeviewDisplay(com::Ptr<ITreeviewDisplay> display) = 0;  // before Init

@@ -8,6 +8,7 @@ namespace Panelkit {
 class IQVUsrRightEvents : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{0E513EBA-0765-11D4-92C7-00C04F8F3914}");
+    static const com::DispatchTable<IQVUsrRightEvents>& FaceMembers();  // its members, late-bound
 
     virtual void ClickEvent(int32_t lIndex) = 0;
 

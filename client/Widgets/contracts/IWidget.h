@@ -17,6 +17,7 @@ class IBindWidgetAction;
 class IWidget : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{0E513EB2-0765-11D4-92C7-00C04F8F3914}");
+    static const com::DispatchTable<IWidget>& FaceMembers();  // its members, late-bound
 
     // Binds session, server and main window and copies the display object's images; a second
     // Init without UnInit is refused. bReadonly is accepted and ignored by the tree and list.

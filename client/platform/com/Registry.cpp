@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -14,11 +15,21 @@ namespace com {
 namespace {
 const char* const kSource = "Registry";
 
+const char* const kRegistryVariable = "DESKCLIENT_REGISTRY";
+
+// Beside this library: the registry file and the component libraries are installed together, so
+// moving the installation keeps them together.
+std::filesystem::path RegistryFileBesideLibrary() {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<const void*>(&RegistryFileBesideLibrary), &info) || !info.dli_fname)
+        return "components.tsv";
+    return std::filesystem::absolute(info.dli_fname).parent_path() / "components.tsv";
+}
+
 std::filesystem::path DefaultRegistryFile() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "components.tsv";
-    return exe.parent_path().parent_path() / "lib" / "components.tsv";
+    const char* variable = std::getenv(kRegistryVariable);
+    if (variable && *variable) return variable;
+    return RegistryFileBesideLibrary();
 }
 
 std::string Trimmed(std::string text) {
@@ -83,7 +94,9 @@ Ptr<Unknown> Registry::Instantiate(const ClassInfo& info, const std::string& nam
 
 Ptr<Unknown> Registry::CreateObject(std::string_view progId) {
     const ClassInfo* info = FindOrLoad(progId);
-    if (!info) throw Error::Runtime(err::CannotCreateObject, kSource, "no class '" + std::string(progId) + "'");
+    if (!info)
+        throw Error::Runtime(err::CannotCreateObject, kSource,
+                             "no class '" + std::string(progId) + "' (registry file " + RegistryFile().string() + ")");
     return Instantiate(*info, info->progId);
 }
 
@@ -93,7 +106,9 @@ Ptr<Unknown> Registry::CreateObject(const Guid& classId) {
         LoadAllLibraries();
         info = Find(classId);
     }
-    if (!info) throw Error::Runtime(err::CannotCreateObject, kSource, "no class " + classId.ToString());
+    if (!info)
+        throw Error::Runtime(err::CannotCreateObject, kSource,
+                             "no class " + classId.ToString() + " (registry file " + RegistryFile().string() + ")");
     return Instantiate(*info, info->progId);
 }
 
@@ -109,13 +124,15 @@ std::filesystem::path Registry::RegistryFile() const {
 
 std::map<std::string, std::filesystem::path> Registry::RegisteredLibraries() const {
     std::map<std::string, std::filesystem::path> libraries;
-    std::ifstream in(RegistryFile());
+    const std::filesystem::path file = RegistryFile();
+    std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
         line = Trimmed(line.substr(0, line.find('#')));
         const auto tab = line.find('\t');
         if (line.empty() || tab == std::string::npos) continue;
-        libraries.emplace(FoldCase(Trimmed(line.substr(0, tab))), Trimmed(line.substr(tab + 1)));
+        // A relative path is relative to the registry file's folder.
+        libraries.emplace(FoldCase(Trimmed(line.substr(0, tab))), file.parent_path() / Trimmed(line.substr(tab + 1)));
     }
     return libraries;
 }

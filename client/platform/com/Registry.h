@@ -51,9 +51,10 @@ public:
     const ClassInfo* Find(const Guid& classId) const;
     std::vector<const ClassInfo*> Classes() const;  // ordered by ProgID
 
-    // The registry file: lines "LibraryName<TAB>path of its shared library", '#' starts a
-    // comment. By default the file "components.tsv" in the "lib" folder beside the program's own
-    // "bin" folder.
+    // The registry file: lines "LibraryName<TAB>path of its shared library", a relative path
+    // relative to the file's folder, '#' starts a comment. Unless a file is given here, the file
+    // the environment variable DESKCLIENT_REGISTRY names, or else "components.tsv" beside the
+    // object model's own library.
     void UseRegistryFile(std::filesystem::path file);
     std::filesystem::path RegistryFile() const;
     std::map<std::string, std::filesystem::path> RegisteredLibraries() const;

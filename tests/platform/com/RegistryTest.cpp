@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -42,6 +43,33 @@ TEST_F(RegistryTest, non_creatable_and_unknown_classes_fail_with_429_naming_them
         EXPECT_EQ(error.Number(), 429) << progId;
         EXPECT_NE(error.Description().find(progId), std::string::npos) << error.Description();
     }
+    for (const char* progId : {"ComTest.Nothing", "Elsewhere.Thing"}) {
+        const com::Error error = ::test::ErrorOf([&] { com::Registry::Instance().CreateObject(progId); });
+        EXPECT_NE(error.Description().find(m_file.string()), std::string::npos) << error.Description();
+    }
+    const com::Error missing = ::test::ErrorOf([] { com::Registry::Instance().LoadLibrary("Elsewhere"); });
+    EXPECT_EQ(missing.Number(), 429);
+    EXPECT_NE(missing.Description().find(m_file.string()), std::string::npos) << missing.Description();
+}
+
+TEST_F(RegistryTest, a_relative_library_path_is_relative_to_the_registry_file) {
+    const std::filesystem::path folder = m_file.parent_path();
+    const std::filesystem::path library = std::filesystem::path(COMTEST_LIBRARY);
+    std::ofstream(m_file) << "ComTest\t" << std::filesystem::relative(library, folder).string() << "\n";
+    const auto libraries = com::Registry::Instance().RegisteredLibraries();
+    ASSERT_TRUE(libraries.contains("comtest"));
+    EXPECT_TRUE(std::filesystem::equivalent(libraries.at("comtest"), library));
+}
+
+TEST_F(RegistryTest, the_environment_names_the_registry_file_unless_one_is_given) {
+    com::Registry::Instance().UseRegistryFile({});
+    const std::filesystem::path beside = com::Registry::Instance().RegistryFile();
+    EXPECT_EQ(beside.filename(), "components.tsv");  // beside the object model's library
+    EXPECT_TRUE(std::filesystem::equivalent(beside.parent_path(), std::filesystem::path(COMTEST_LIBRARY).parent_path()));
+    ::setenv("DESKCLIENT_REGISTRY", m_file.c_str(), 1);
+    EXPECT_EQ(com::Registry::Instance().RegistryFile(), m_file);
+    ::unsetenv("DESKCLIENT_REGISTRY");
+    EXPECT_EQ(com::Registry::Instance().RegistryFile(), beside);
 }
 
 TEST_F(RegistryTest, a_first_registration_is_kept) {

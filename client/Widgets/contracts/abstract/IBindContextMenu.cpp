@@ -1,5 +1,6 @@
 #include "contracts/abstract/IBindContextMenu.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IBindContextMenu", IBindContextMenu::CLSID, Panelkit::IBindContextMenu::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IBindContextMenu> face("IBindContextMenu");
 }  // namespace
 
-const com::DispatchTable<IBindContextMenu>& IBindContextMenu::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IBindContextMenu>& IBindContextMenu::FaceMembers() {
     static const com::DispatchTable<IBindContextMenu> table{
         com::Method(1, "ShowContextMenu", &IBindContextMenu::ShowContextMenu),
         com::Method(2, "SetContextMenuItemsState", &IBindContextMenu::SetContextMenuItemsState),
@@ -17,4 +23,4 @@ const com::DispatchTable<IBindContextMenu>& IBindContextMenu::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

@@ -13,7 +13,7 @@ public:
     void ShowContextMenu(bool /*bForItem*/, int32_t /*lCookie*/) override {}
     void SetContextMenuItemsState(bool /*bForItem*/, int32_t /*lCookie*/) override {}
 
-    static const com::DispatchTable<IBindContextMenu>& Members();
+    static const com::DispatchTable<Panelkit::IBindContextMenu>& Members() { return Panelkit::IBindContextMenu::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

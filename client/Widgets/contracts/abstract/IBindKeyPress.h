@@ -12,7 +12,7 @@ public:
 
     bool HandleKeyPress(int16_t /*KeyAscii*/, int32_t /*lCookie*/) override { return {}; }
 
-    static const com::DispatchTable<IBindKeyPress>& Members();
+    static const com::DispatchTable<Panelkit::IBindKeyPress>& Members() { return Panelkit::IBindKeyPress::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

@@ -1,5 +1,6 @@
 #include "contracts/abstract/IBindOLEDragDrop.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IBindOLEDragDrop", IBindOLEDragDrop::CLSID, Panelkit::IBindOLEDragDrop::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IBindOLEDragDrop> face("IBindOLEDragDrop");
 }  // namespace
 
-const com::DispatchTable<IBindOLEDragDrop>& IBindOLEDragDrop::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IBindOLEDragDrop>& IBindOLEDragDrop::FaceMembers() {
     static const com::DispatchTable<IBindOLEDragDrop> table{
         com::Method(1, "OLECompleteDrag", &IBindOLEDragDrop::OLECompleteDrag),
         com::Method(2, "OLEDragDrop", &IBindOLEDragDrop::OLEDragDrop),
@@ -21,4 +27,4 @@ const com::DispatchTable<IBindOLEDragDrop>& IBindOLEDragDrop::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

@@ -18,7 +18,7 @@ public:
     void OLESetData(com::Ptr<controls::DataObject>& /*Data*/, int16_t& /*DataFormat*/) override {}
     void OLEStartDrag(com::Ptr<controls::DataObject>& /*Data*/, int32_t& /*AllowedEffects*/) override {}
 
-    static const com::DispatchTable<IBindOLEDragDrop>& Members();
+    static const com::DispatchTable<Panelkit::IBindOLEDragDrop>& Members() { return Panelkit::IBindOLEDragDrop::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

@@ -1,5 +1,6 @@
 #include "contracts/abstract/IBindWidgetAction.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IBindWidgetAction", IBindWidgetAction::CLSID, Panelkit::IBindWidgetAction::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IBindWidgetAction> face("IBindWidgetAction");
 }  // namespace
 
-const com::DispatchTable<IBindWidgetAction>& IBindWidgetAction::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IBindWidgetAction>& IBindWidgetAction::FaceMembers() {
     static const com::DispatchTable<IBindWidgetAction> table{
         com::Method(1, "Click", &IBindWidgetAction::Click),
         com::Method(2, "DblClick", &IBindWidgetAction::DblClick),
@@ -20,4 +26,4 @@ const com::DispatchTable<IBindWidgetAction>& IBindWidgetAction::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

@@ -16,7 +16,7 @@ public:
     void AfterLabelEdit(int16_t& /*cancel*/, const std::string& /*NewString*/) override {}
     std::string GetToolTipText(const std::string& /*strKey*/) override { return {}; }
 
-    static const com::DispatchTable<IBindWidgetAction>& Members();
+    static const com::DispatchTable<Panelkit::IBindWidgetAction>& Members() { return Panelkit::IBindWidgetAction::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

@@ -14,7 +14,7 @@ public:
     void DoListViewSort(const std::string& /*strColumnHeader*/, com::Ptr<com::Collection>& /*pColSortedListitems*/) override {}
     std::string GetDefaultSort() override { return {}; }
 
-    static const com::DispatchTable<IListViewSort>& Members();
+    static const com::DispatchTable<Panelkit::IListViewSort>& Members() { return Panelkit::IListViewSort::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

@@ -1,5 +1,6 @@
 #include "contracts/abstract/IListviewDisplay.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IListviewDisplay", IListviewDisplay::CLSID, Panelkit::IListviewDisplay::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IListviewDisplay> face("IListviewDisplay");
 }  // namespace
 
-const com::DispatchTable<IListviewDisplay>& IListviewDisplay::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IListviewDisplay>& IListviewDisplay::FaceMembers() {
     static const com::DispatchTable<IListviewDisplay> table{
         com::Method(1, "SetListviewColumnHeaders", &IListviewDisplay::SetListviewColumnHeaders),
         com::Method(2, "SetListItemDisplay", &IListviewDisplay::SetListItemDisplay),
@@ -19,4 +25,4 @@ const com::DispatchTable<IListviewDisplay>& IListviewDisplay::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

@@ -17,7 +17,7 @@ public:
     void SetListItemIcon(com::Ptr<controls::ListItem> /*pListItem*/, com::Ptr<controls::ColumnHeaders> /*pColumnHeaders*/) override {}
     com::Ptr<controls::ListImages> ListImages() override { return {}; }
 
-    static const com::DispatchTable<IListviewDisplay>& Members();
+    static const com::DispatchTable<Panelkit::IListviewDisplay>& Members() { return Panelkit::IListviewDisplay::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

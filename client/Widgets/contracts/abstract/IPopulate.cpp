@@ -1,5 +1,6 @@
 #include "contracts/abstract/IPopulate.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IPopulate", IPopulate::CLSID, Panelkit::IPopulate::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IPopulate> face("IPopulate");
 }  // namespace
 
-const com::DispatchTable<IPopulate>& IPopulate::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IPopulate>& IPopulate::FaceMembers() {
     static const com::DispatchTable<IPopulate> table{
         com::Get(1, "Item", &IPopulate::Item),
         com::Get(2, "Count", &IPopulate::Count),
@@ -28,4 +34,4 @@ const com::DispatchTable<IPopulate>& IPopulate::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

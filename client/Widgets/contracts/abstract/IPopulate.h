@@ -24,7 +24,7 @@ public:
     bool ClearTreeCollection() override { return {}; }
     bool IsValidToUseNode(const std::string& /*strGuid*/) override { return {}; }
 
-    static const com::DispatchTable<IPopulate>& Members();
+    static const com::DispatchTable<Panelkit::IPopulate>& Members() { return Panelkit::IPopulate::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

@@ -1,5 +1,6 @@
 #include "contracts/abstract/IQVListview.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IQVListview", IQVListview::CLSID, Panelkit::IQVListview::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IQVListview> face("IQVListview");
 }  // namespace
 
-const com::DispatchTable<IQVListview>& IQVListview::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IQVListview>& IQVListview::FaceMembers() {
     static const com::DispatchTable<IQVListview> table{
         com::Set(1, "ListviewDisplay", &IQVListview::SetListviewDisplay),
         com::Get(2, "CurrentContainerKey", &IQVListview::CurrentContainerKey),
@@ -31,4 +37,4 @@ const com::DispatchTable<IQVListview>& IQVListview::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

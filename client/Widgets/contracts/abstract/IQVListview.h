@@ -32,7 +32,7 @@ public:
     void Clear() override {}
     void SetFocus() override {}
 
-    static const com::DispatchTable<IQVListview>& Members();
+    static const com::DispatchTable<Panelkit::IQVListview>& Members() { return Panelkit::IQVListview::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

@@ -1,5 +1,6 @@
 #include "contracts/abstract/IQVTextDisplay.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IQVTextDisplay", IQVTextDisplay::CLSID, Panelkit::IQVTextDisplay::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IQVTextDisplay> face("IQVTextDisplay");
 }  // namespace
 
-const com::DispatchTable<IQVTextDisplay>& IQVTextDisplay::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IQVTextDisplay>& IQVTextDisplay::FaceMembers() {
     static const com::DispatchTable<IQVTextDisplay> table{
         com::Let(1, "Caption", &IQVTextDisplay::SetCaption),
         com::Get(1, "Caption", &IQVTextDisplay::Caption),
@@ -19,4 +25,4 @@ const com::DispatchTable<IQVTextDisplay>& IQVTextDisplay::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

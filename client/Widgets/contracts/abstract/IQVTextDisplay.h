@@ -15,7 +15,7 @@ public:
     void GetDataValue(const std::string& /*strDataField*/, std::string& /*strDataValue*/) override {}
     void SetDataValue() override {}
 
-    static const com::DispatchTable<IQVTextDisplay>& Members();
+    static const com::DispatchTable<Panelkit::IQVTextDisplay>& Members() { return Panelkit::IQVTextDisplay::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

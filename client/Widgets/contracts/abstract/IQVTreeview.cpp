@@ -1,5 +1,6 @@
 #include "contracts/abstract/IQVTreeview.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IQVTreeview", IQVTreeview::CLSID, Panelkit::IQVTreeview::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IQVTreeview> face("IQVTreeview");
 }  // namespace
 
-const com::DispatchTable<IQVTreeview>& IQVTreeview::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IQVTreeview>& IQVTreeview::FaceMembers() {
     static const com::DispatchTable<IQVTreeview> table{
         com::Method(1, "Expand", &IQVTreeview::Expand),
         com::Set(2, "TreeviewDisplay", &IQVTreeview::SetTreeviewDisplay),
@@ -20,4 +26,4 @@ const com::DispatchTable<IQVTreeview>& IQVTreeview::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

@@ -19,7 +19,7 @@ public:
     void AddChild(const std::string& /*strParentKey*/, const std::string& /*strkeyChildKey*/) override {}
     void AddNewIconToImagList(int32_t /*i*/, const std::string& /*strKey*/, com::Ptr<controls::IPictureDisp> /*pPicture*/) override {}
 
-    static const com::DispatchTable<IQVTreeview>& Members();
+    static const com::DispatchTable<Panelkit::IQVTreeview>& Members() { return Panelkit::IQVTreeview::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

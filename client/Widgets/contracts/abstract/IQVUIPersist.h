@@ -13,7 +13,7 @@ public:
     bool ReadRegistryData() override { return {}; }
     void SaveRegistryData() override {}
 
-    static const com::DispatchTable<IQVUIPersist>& Members();
+    static const com::DispatchTable<Panelkit::IQVUIPersist>& Members() { return Panelkit::IQVUIPersist::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

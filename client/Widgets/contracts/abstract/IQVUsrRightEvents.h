@@ -12,7 +12,7 @@ public:
 
     void ClickEvent(int32_t /*lIndex*/) override {}
 
-    static const com::DispatchTable<IQVUsrRightEvents>& Members();
+    static const com::DispatchTable<Panelkit::IQVUsrRightEvents>& Members() { return Panelkit::IQVUsrRightEvents::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

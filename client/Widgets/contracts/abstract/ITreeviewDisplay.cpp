@@ -1,5 +1,6 @@
 #include "contracts/abstract/ITreeviewDisplay.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.ITreeviewDisplay", ITreeviewDisplay::CLSID, Panelkit::ITreeviewDisplay::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::ITreeviewDisplay> face("ITreeviewDisplay");
 }  // namespace
 
-const com::DispatchTable<ITreeviewDisplay>& ITreeviewDisplay::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<ITreeviewDisplay>& ITreeviewDisplay::FaceMembers() {
     static const com::DispatchTable<ITreeviewDisplay> table{
         com::Method(1, "SetTreeNodeName", &ITreeviewDisplay::SetTreeNodeName),
         com::Method(2, "SetTreeNodeIcon", &ITreeviewDisplay::SetTreeNodeIcon),
@@ -18,4 +24,4 @@ const com::DispatchTable<ITreeviewDisplay>& ITreeviewDisplay::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

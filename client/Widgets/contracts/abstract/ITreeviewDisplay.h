@@ -16,7 +16,7 @@ public:
     void SetTreeNodeIcon(com::Ptr<controls::Node> /*pNode*/) override {}
     com::Ptr<controls::ListImages> ListImages() override { return {}; }
 
-    static const com::DispatchTable<ITreeviewDisplay>& Members();
+    static const com::DispatchTable<Panelkit::ITreeviewDisplay>& Members() { return Panelkit::ITreeviewDisplay::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract

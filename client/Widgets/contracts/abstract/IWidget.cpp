@@ -1,5 +1,6 @@
 #include "contracts/abstract/IWidget.h"
 
+#include "com/Faces.h"
 #include "com/Registry.h"
 
 namespace Panelkit::abstract {
@@ -7,9 +8,14 @@ namespace Panelkit::abstract {
 namespace {
 const com::ClassRegistration registration({"Panelkit.IWidget", IWidget::CLSID, Panelkit::IWidget::IID, kTypeLibrary, false,
                                            nullptr});
+const com::FaceRegistration<Panelkit::IWidget> face("IWidget");
 }  // namespace
 
-const com::DispatchTable<IWidget>& IWidget::Members() {
+}  // namespace Panelkit::abstract
+
+namespace Panelkit {
+
+const com::DispatchTable<IWidget>& IWidget::FaceMembers() {
     static const com::DispatchTable<IWidget> table{
         com::Method(1, "Init", &IWidget::Init),
         com::Method(2, "UnInit", &IWidget::UnInit),
@@ -41,4 +47,4 @@ const com::DispatchTable<IWidget>& IWidget::Members() {
     return table;
 }
 
-}  // namespace Panelkit::abstract
+}  // namespace Panelkit

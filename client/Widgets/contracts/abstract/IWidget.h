@@ -47,7 +47,7 @@ public:
     void GetWidgetSizeFromWidget(int32_t& /*nTop*/, int32_t& /*nHeight*/, int32_t& /*nLeft*/, int32_t& /*nWidth*/) override {}
     void DisplayEmptyMsg(bool /*bShowNothingAvailable*/) override {}
 
-    static const com::DispatchTable<IWidget>& Members();
+    static const com::DispatchTable<Panelkit::IWidget>& Members() { return Panelkit::IWidget::FaceMembers(); }
 };
 
 }  // namespace Panelkit::abstract
