@@ -86,8 +86,8 @@ DeskHost::~DeskHost() {
     try {
         KeepGeometry(*m_treeWidget);
         KeepGeometry(*m_listWidget);
-    } catch (const com::Error& error) {
-        ReportFailure(error, "KeepGeometry");
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, "KeepGeometry");
     }
     m_treeWidget->UnInit();
     m_listWidget->UnInit();
@@ -162,8 +162,8 @@ bool DeskHost::IsContainer(const std::string& key) const { return m_treeWidget->
 void DeskHost::ShowContainer(const std::string& key) {
     try {
         if (IsContainer(key)) m_listWidget->PopulateItems(key);
-    } catch (const com::Error& error) {
-        ReportFailure(error, "ShowContainer");
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, "ShowContainer");
     }
 }
 
@@ -201,22 +201,22 @@ bool DeskHost::CanDrop(const std::string& dragged, const std::string& target) {
     if (dragged.empty() || target.empty() || dragged == target) return false;
     try {
         return IsContainer(target);
-    } catch (const com::Error& error) {
-        ReportFailure(error, "CanDrop");
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, "CanDrop");
         return false;
     }
 }
 
-void DeskHost::ReportFailure(const com::Error& error, std::string_view procedure) {
-    OxCliCmn::ReportError(m_content->Session(), error, kModule, procedure, "");
+void DeskHost::ReportFailure(const std::exception& failure, std::string_view procedure) {
+    OxCliCmn::ReportError(m_content->Session(), com::Error::From(failure), kModule, procedure, "");
 }
 
 void DeskHost::RefreshViews() {
     try {
         m_treeWidget->Refresh();
         m_listWidget->Refresh();
-    } catch (const com::Error& error) {
-        ReportFailure(error, "Refresh");
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, "Refresh");
     }
 }
 
@@ -227,8 +227,8 @@ void DeskHost::ShowReport(const std::string& key) {
 void DeskHost::Guarded(std::string_view procedure, const std::function<void()>& body) {
     try {
         body();
-    } catch (const com::Error& error) {
-        ReportFailure(error, procedure);
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, procedure);
     }
 }
 

@@ -72,7 +72,7 @@ public:
     void ShowMenu(const MenuState& state);       // nothing without a presenter
     bool CanDrop(const std::string& dragged, const std::string& target);
     bool IsContainer(const std::string& key) const;
-    void ReportFailure(const com::Error& error, std::string_view procedure);
+    void ReportFailure(const std::exception& failure, std::string_view procedure);
 
     void SetMenuPresenter(MenuPresenter* presenter) { m_presenter = presenter; }  // not owned
     // Runs a menu command on the key; the new name of Rename and the New commands is given.

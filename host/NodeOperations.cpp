@@ -37,9 +37,9 @@ bool NodeOperations::Run(std::string_view procedure, const std::function<void(Ha
         m_events->FireAllEvents();
         m_events->ClearAllEvents();
         return true;
-    } catch (const com::Error& error) {
+    } catch (const std::exception& failure) {
         m_events->ClearAllEvents();
-        OxCliCmn::ReportError(m_content.Session(), error, kModule, procedure, "");
+        OxCliCmn::ReportError(m_content.Session(), com::Error::From(failure), kModule, procedure, "");
         return false;
     }
 }

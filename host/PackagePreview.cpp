@@ -75,7 +75,7 @@ void PackagePreview::Show(const std::string& file) {
     m_package = package;
     try {
         Wire(file);
-    } catch (const com::Error&) {
+    } catch (...) {
         Close();
         throw;
     }

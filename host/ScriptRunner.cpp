@@ -77,9 +77,9 @@ int ScriptRunner::Run(std::istream& script) {
         ++number;
         try {
             RunLine(line);
-        } catch (const com::Error& error) {
+        } catch (const std::exception& failure) {
             PrintNewErrors();
-            m_out << "deskhost: line " << number << ": " << error.Description() << '\n';
+            m_out << "deskhost: line " << number << ": " << com::Error::From(failure).Description() << '\n';
             result = 1;
         }
     }
@@ -192,7 +192,7 @@ void ScriptRunner::Move(const Args& args) {
     if (!controls::OleDrag::DragInProgress()) Refuse("'" + args[0] + "' cannot be dragged");
     try {
         Drop(args[1]);
-    } catch (const com::Error&) {
+    } catch (...) {
         if (controls::OleDrag::DragInProgress()) controls::OleDrag::UserCancelDrag();
         throw;
     }

@@ -56,8 +56,8 @@ void ViewSync::OnEvent(const outside::DeliveredEvent& event) {
         if (reaction.kind != path.kind || reaction.eventName != event.eventName) continue;
         try {
             (this->*reaction.handle)(path.first, path.second);
-        } catch (const com::Error& error) {
-            m_host.ReportFailure(error, "ViewSync");
+        } catch (const std::exception& failure) {
+            m_host.ReportFailure(failure, "ViewSync");
         }
     }
 }

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         return options.headless ? RunHeadless(options) : OpenWindow(options, argc, argv);
-    } catch (const com::Error& error) {
-        std::cerr << "deskhost: " << error.Description() << '\n';
+    } catch (const std::exception& failure) {
+        std::cerr << "deskhost: " << com::Error::From(failure).Description() << '\n';
         return 2;
     }
 }

@@ -76,7 +76,7 @@ CPersist::~CPersist() {
     if (!m_mainWindow) return;
     try {
         SaveRegistryData();
-    } catch (const com::Error&) {
+    } catch (...) {
     }
 }
 

@@ -237,8 +237,8 @@ void QVListview::SetFocus() { m_list->SetFocus(); }
 void QVListview::Fill(const std::string& containerKey, bool refresh) {
     try {
         WhileBusy(m_mainWindow, [&] { FillItems(containerKey, refresh); });
-    } catch (const com::Error& error) {
-        com::RaiseAgain(error, std::string(kModule));
+    } catch (const std::exception& failure) {
+        com::RaiseAgain(failure, std::string(kModule));
     }
 }
 

@@ -132,8 +132,8 @@ void QVTreeview::UnInit() {
 void QVTreeview::PopulateItems(const std::string& strContainerKey) {
     try {
         populateTreeBranch(m_tree->Item(com::Variant(strContainerKey)));
-    } catch (const com::Error& error) {
-        com::RaiseAgain(error, std::string(kModule));
+    } catch (const std::exception& failure) {
+        com::RaiseAgain(failure, std::string(kModule));
     }
 }
 
@@ -227,8 +227,8 @@ void QVTreeview::populateTreeBranch(com::Ptr<Node> pTvNodeToExpand) {
             if (!OxCliCmn::IsBranchFilled(pTvNodeToExpand)) FillBranch(pTvNodeToExpand);
             pTvNodeToExpand->SetSorted(true);
         });
-    } catch (const com::Error& error) {
-        com::RaiseAgain(error, std::string(kModule));
+    } catch (const std::exception& failure) {
+        com::RaiseAgain(failure, std::string(kModule));
     }
 }
 

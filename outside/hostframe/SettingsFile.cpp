@@ -1,8 +1,8 @@
 #include "hostframe/SettingsFile.h"
 
 #include "hostframe/StoredValue.h"
+#include "xdg/XdgBase.h"
 
-#include <cstdlib>
 
 namespace outside {
 
@@ -13,10 +13,8 @@ constexpr char kSource[] = "Hostframe.Settings";
 SettingsFile::SettingsFile(sql::Database db, std::filesystem::path file) : m_db(std::move(db)), m_file(std::move(file)) {}
 
 std::filesystem::path SettingsFile::DefaultPath() {
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) config = std::filesystem::path(home) / ".config";
-    else config = std::filesystem::temp_directory_path();
+    std::filesystem::path config = xdg::ConfigHome();
+    if (config.empty()) config = std::filesystem::temp_directory_path();
     return config / "quorvane" / "deskhost" / "settings.db";
 }
 

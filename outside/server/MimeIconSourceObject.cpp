@@ -1,9 +1,9 @@
 #include "server/MimeIconSourceObject.h"
 
+#include "xdg/XdgBase.h"
+
 #include <array>
 #include <cctype>
-#include <cstdlib>
-#include <sstream>
 
 namespace outside {
 
@@ -25,12 +25,8 @@ constexpr std::array kGenericIcons{Generic{"text", "text-x-generic"}, Generic{"i
 
 std::vector<fs::path> DataDirs() {
     std::vector<fs::path> dirs;
-    if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home) dirs.emplace_back(home);
-    else if (const char* user = std::getenv("HOME"); user && *user) dirs.push_back(fs::path(user) / ".local/share");
-    const char* system = std::getenv("XDG_DATA_DIRS");
-    std::istringstream list(system && *system ? system : "/usr/local/share:/usr/share");
-    for (std::string dir; std::getline(list, dir, ':');)
-        if (!dir.empty()) dirs.emplace_back(dir);
+    if (fs::path home = xdg::DataHome(); !home.empty()) dirs.push_back(std::move(home));
+    for (fs::path& dir : xdg::DataDirs()) dirs.push_back(std::move(dir));
     return dirs;
 }
 

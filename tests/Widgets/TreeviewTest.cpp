@@ -11,6 +11,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <system_error>
+
 namespace {
 using namespace widgets_test;
 using ::testing::ElementsAre;
@@ -166,6 +171,34 @@ TEST_F(Treeview, failures_of_expanding_are_reported_and_the_busy_state_ends) {
                 ElementsAre("QVTreeview::tvContainerNodes_Expand()", "QVTreeview::tvContainerNodes_Expand()"));
     EXPECT_EQ(ShownErrors().front().Error(), "the provider failed at Count");
     EXPECT_EQ(window->busyDepth, 0);
+}
+
+TEST_F(Treeview, a_standard_library_failure_in_the_expand_event_is_reported_and_the_tree_goes_on) {
+    const std::filesystem::filesystem_error fileFailure(
+        "cannot look up", std::filesystem::path(std::string(300, 'n')),
+        std::make_error_code(std::errc::filename_too_long));
+    const struct {
+        std::function<void()> raise;
+        std::string shownText;
+    } cases[] = {
+        {[&] { throw fileFailure; }, fileFailure.what()},
+        {[] { throw std::bad_alloc(); }, "Out of memory"},
+    };
+    for (const auto& failure : cases) {
+        ShownErrors().clear();
+        const std::string key = "FAILING" + std::to_string(&failure - cases);
+        provider->children[key] = {"A" + key};
+        provider->onCount = [&](const std::string&) { failure.raise(); };
+        tree->Add(key);
+        Control().UserToggle(NodeOf(key));
+        ASSERT_EQ(ShownErrors().size(), 1u) << failure.shownText;
+        EXPECT_EQ(ShownErrors().front().Error(), failure.shownText);
+        EXPECT_EQ(ShownErrors().front().Source(), "QVTreeview::tvContainerNodes_Expand()");
+        EXPECT_EQ(window->busyDepth, 0);
+        provider->onCount = nullptr;
+    }
+    FillTop("LATER", {"B"});
+    EXPECT_THAT(ChildKeys("LATER"), ElementsAre("B"));
 }
 
 TEST_F(Treeview, a_second_init_is_refused_with_a_report_and_changes_nothing) {

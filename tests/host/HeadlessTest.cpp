@@ -207,8 +207,11 @@ TEST(CommandLine, defaults_live_under_the_xdg_folders_and_bad_arguments_say_what
     EXPECT_EQ(options.settings, fs::path("/tmp/xdg-config/quorvane/deskhost/settings.db"));
     EXPECT_FALSE(options.script);
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    ::setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
     ::setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(deskhost::DataFolder(), fs::path("/home/someone/.local/share/quorvane/deskhost"));
+    EXPECT_EQ(deskhost::ParseCommandLine(std::vector<std::string>{"--headless"}).settings,
+              fs::path("/home/someone/.config/quorvane/deskhost/settings.db"));
     const std::vector<std::string> other{"--site", "/sites/intranet.json"};
     EXPECT_EQ(deskhost::ParseCommandLine(other).database, fs::path("/home/someone/.local/share/quorvane/deskhost/intranet.db"));
 

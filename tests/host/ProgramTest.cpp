@@ -42,6 +42,13 @@ TEST(Program, the_headless_mode_reads_its_script_from_standard_input_into_the_us
     EXPECT_TRUE(fs::exists(folder.Path() / "config" / "quorvane" / "deskhost" / "settings.db"));
 }
 
+TEST(Program, a_file_name_too_long_for_the_system_is_an_error_shown_and_the_script_goes_on) {
+    TempFolder folder;
+    const Outcome run = RunProgram(folder, "--headless", "package " + std::string(300, 'p') + ".qop\nexpand /Channels\ndump tree\n");
+    EXPECT_THAT(run.output, HasSubstr(".qop: the file cannot be read\ndetails: Source: \t\t\tdeskhost::OpenPackage\n"));
+    EXPECT_THAT(run.output, HasSubstr("      News [" + kNews + "]"));
+}
+
 TEST(Program, a_failing_line_fails_the_run_and_bad_arguments_are_refused_before_opening_anything) {
     TempFolder folder;
     EXPECT_EQ(RunProgram(folder, "--headless", "bogus\n").status, 1);
@@ -51,6 +58,9 @@ TEST(Program, a_failing_line_fails_the_run_and_bad_arguments_are_refused_before_
     const Outcome windowless = RunProgram(folder, "", "");
     EXPECT_EQ(windowless.status, 2);
     EXPECT_THAT(windowless.output, HasSubstr("--headless"));
+    const Outcome unusable = RunProgram(folder, "--headless --database /dev/null/x.db", "");
+    EXPECT_EQ(unusable.status, 2);
+    EXPECT_THAT(unusable.output, HasSubstr("deskhost: filesystem error"));
     const Outcome help = RunProgram(folder, "--help", "");
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("Usage: deskhost [options]"));

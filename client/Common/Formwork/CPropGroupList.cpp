@@ -64,8 +64,8 @@ std::string CPropGroupList::Add(std::string strPropVal, std::optional<std::strin
         InsertFront(strPropVal, key);
         Rewrite();
         return strPropVal;
-    } catch (const com::Error& error) {
-        ShowFailure(kClass, "Add", error);
+    } catch (const std::exception& failure) {
+        ShowFailure(kClass, "Add", failure);
         return {};
     }
 }

@@ -63,8 +63,8 @@ void CUISettingCol::AddProp(PropertySlots& slots, const char* operation, int32_t
     try {
         RequireInit(kSettingsSource);
         slots.SetProperty(lID, sKey, std::move(vaProp));
-    } catch (const com::Error& error) {
-        ShowFailure(kClass, operation, error);
+    } catch (const std::exception& failure) {
+        ShowFailure(kClass, operation, failure);
     }
 }
 

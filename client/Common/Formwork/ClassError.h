@@ -16,6 +16,6 @@ com::Error NotInitialized(std::string source);
 
 // Shows "ERROR <className>::<operation> <number> <description>" with an OK button under the title
 // "Calvenne Quorvane".
-void ShowFailure(std::string_view className, std::string_view operation, const com::Error& error);
+void ShowFailure(std::string_view className, std::string_view operation, const std::exception& failure);
 
 }  // namespace Formwork

@@ -42,7 +42,7 @@ void FrameWindow::Close() {
 void FrameWindow::DetachQuietly() noexcept {
     try {
         Close();
-    } catch (const com::Error&) {
+    } catch (...) {
         // The window goes all the same; the caller already has the error that matters.
     }
 }

@@ -280,7 +280,7 @@ void ctlItemSelect::BrowseQuorvane() {
         gallery->ShowModal(com::Ptr<com::Unknown>(this));
         const std::string chosen = gallery->SelectedGuid();
         if (!chosen.empty() && !gallery->UserCancelled()) SelectItemKey(chosen);
-    } catch (const com::Error&) {
+    } catch (...) {
         gallery->UnInit();
         throw;
     }

@@ -1,6 +1,7 @@
 #include "Error.h"
 
 #include <array>
+#include <new>
 #include <utility>
 
 namespace com {
@@ -14,8 +15,10 @@ struct ClassicText {
 constexpr std::array kClassicTexts{
     ClassicText{err::InvalidArgument, "Invalid procedure call or argument"},
     ClassicText{err::Overflow, "Overflow"},
+    ClassicText{err::OutOfMemory, "Out of memory"},
     ClassicText{err::SubscriptOutOfRange, "Subscript out of range"},
     ClassicText{err::TypeMismatch, "Type mismatch"},
+    ClassicText{err::InternalError, "Internal error"},
     ClassicText{err::InvalidUseOfNull, "Invalid use of Null"},
     ClassicText{err::ObjectRequired, "Object required"},
     ClassicText{err::CannotCreateObject, "ActiveX component can't create object"},
@@ -49,8 +52,14 @@ Error Error::WithSource(std::string source) const {
     return Error(m_number, std::move(source), m_description);
 }
 
-void RaiseAgain(const Error& error, std::string source) {
-    throw error.WithSource(std::move(source));
+Error Error::From(const std::exception& failure) {
+    if (const auto* error = dynamic_cast<const Error*>(&failure)) return *error;
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) return Runtime(err::OutOfMemory);
+    return Error(err::InternalError, {}, failure.what());
+}
+
+void RaiseAgain(const std::exception& failure, std::string source) {
+    throw Error::From(failure).WithSource(std::move(source));
 }
 
 }  // namespace com

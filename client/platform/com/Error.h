@@ -11,8 +11,10 @@ namespace com {
 namespace err {
 constexpr int32_t InvalidArgument = 5;        // "Invalid procedure call or argument"
 constexpr int32_t Overflow = 6;
+constexpr int32_t OutOfMemory = 7;
 constexpr int32_t SubscriptOutOfRange = 9;
 constexpr int32_t TypeMismatch = 13;
+constexpr int32_t InternalError = 51;         // any other failure of the standard library
 constexpr int32_t InvalidUseOfNull = 94;
 constexpr int32_t CannotCreateObject = 429;
 constexpr int32_t ObjectRequired = 424;
@@ -34,6 +36,10 @@ public:
     // A runtime error with its classic description followed by ": " and a detail.
     static Error Runtime(int32_t number, std::string source, const std::string& detail);
     static std::string ClassicDescription(int32_t number);
+    // Any failure as the error it stands for at a boundary: an Error as it is, exhausted memory as
+    // OutOfMemory, any other standard exception (a file system error, ...) as InternalError with
+    // the exception's own text.
+    static Error From(const std::exception& failure);
 
     int32_t Number() const { return m_number; }
     const std::string& Source() const { return m_source; }
@@ -49,7 +55,7 @@ private:
     std::string m_description;
 };
 
-// Raises the error again with the same number and description and the given source.
-[[noreturn]] void RaiseAgain(const Error& error, std::string source);
+// Raises the failure again, as Error::From gives it, with the given source.
+[[noreturn]] void RaiseAgain(const std::exception& failure, std::string source);
 
 }  // namespace com

@@ -18,11 +18,12 @@ const char* const kSource = "Registry";
 const char* const kRegistryVariable = "DESKCLIENT_REGISTRY";
 
 // Beside this library: the registry file and the component libraries are installed together, so
-// moving the installation keeps them together.
+// moving the installation keeps them together. Never in the current folder (a file there would
+// choose the libraries loaded): nothing when the library's own place is unknown.
 std::filesystem::path RegistryFileBesideLibrary() {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<const void*>(&RegistryFileBesideLibrary), &info) || !info.dli_fname)
-        return "components.tsv";
+        return {};
     return std::filesystem::absolute(info.dli_fname).parent_path() / "components.tsv";
 }
 

@@ -37,8 +37,10 @@ bool CommonDialog::Show(bool save) {
         if (m_cancelError) throw err::Raise(err::Cancelled, "CommonDialog");
         return false;
     }
-    // Programs here have no extension: an existing file picked to open is taken as it is.
-    const bool existing = !save && std::filesystem::is_regular_file(*chosen);
+    // Programs here have no extension: an existing file picked to open is taken as it is. A name
+    // the system refuses to look up (too long, ...) is simply not an existing file.
+    std::error_code unreadable;
+    const bool existing = !save && std::filesystem::is_regular_file(*chosen, unreadable);
     m_fileName = existing ? *chosen : WithDefaultExtension(*chosen, m_defaultExt);
     return true;
 }

@@ -30,7 +30,7 @@ auto WithCompactRepresentation(ox::Session& session, Fetch fetch) {
         auto result = fetch();
         session.SetProperty(option, "False");
         return result;
-    } catch (const com::Error&) {
+    } catch (...) {
         ResetCompactRepresentation(&session);
         throw;
     }

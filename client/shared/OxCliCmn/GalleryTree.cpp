@@ -57,9 +57,9 @@ template <class Body>
 void RaisingFromModule(const com::Ptr<ox::Session>& session, Body body) {
     try {
         body();
-    } catch (const com::Error& error) {
+    } catch (const std::exception& failure) {
         ResetCompactRepresentation(session.Get());
-        com::RaiseAgain(error, std::string(kSource));
+        com::RaiseAgain(failure, std::string(kSource));
     }
 }
 

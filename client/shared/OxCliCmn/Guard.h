@@ -1,7 +1,8 @@
 #pragma once
 // The error-handler construct of every reporting procedure: the procedure's body runs inside it,
 // and a failure anywhere in the body is shown through ReportError with the procedure's fixed site
-// and an empty message, after which the procedure ends normally. A function returns the result
+// and an empty message, after which the procedure ends normally. Any standard exception counts
+// as a failure (com::Error::From), so a file system error or exhausted memory is reported too. A function returns the result
 // its body had set before the failure (its type's default when none):
 //
 //   void QVTreeview::Init(...) {
@@ -25,8 +26,8 @@ template <class Body>
 void Guard(const com::Ptr<ox::Session>& session, const Site& site, Body&& body) {
     try {
         std::forward<Body>(body)();
-    } catch (const com::Error& error) {
-        ReportError(session, error, site.moduleName, site.procedureName, {});
+    } catch (const std::exception& failure) {
+        ReportError(session, com::Error::From(failure), site.moduleName, site.procedureName, {});
     }
 }
 
