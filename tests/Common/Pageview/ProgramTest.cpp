@@ -59,6 +59,12 @@ TEST_F(Program, takes_a_file_path_as_the_address_of_that_file) {
     EXPECT_EQ(run.output, "[window] \"\" " + url + "\n");
 }
 
+TEST_F(Program, control_characters_of_a_caption_are_printed_as_escapes) {
+    const std::string url = ReportPage();
+    const Outcome run = Pageview("--caption \"$(printf 'A\\tB\\033[2J\\nC\\\\D\\177')\" " + url, "");
+    EXPECT_EQ(run.output, "[window] \"A\\tB\\x1b[2J\\nC\\\\D\\x7f\" " + url + "\n");
+}
+
 TEST_F(Program, a_bad_command_line_shows_the_usage_and_fails) {
     const Outcome run = Pageview("--zoom 2 x", "");
     EXPECT_EQ(run.exitCode, 2);

@@ -1,5 +1,6 @@
 #include "ConsoleFrontEnd.h"
 
+#include "ConsoleText.h"
 #include "ServerReference.h"
 #include "ViewerLifetime.h"
 #include "frmPageview.h"
@@ -38,8 +39,8 @@ int ConsoleFrontEnd::Run() {
             const std::vector<com::Ptr<frmPageview>> windows = frmPageview::OpenWindows();
             if (windows.empty()) FailAction("no window is open for '" + *line + "'");
             Act(*windows.back(), *line);
-        } catch (const com::Error& error) {
-            m_out << "pageview: " << error.Description() << "\n";
+        } catch (const std::exception& failure) {
+            m_out << "pageview: " << com::Error::From(failure).Description() << "\n";
         }
         PrintWindows();
     }
@@ -50,7 +51,7 @@ int ConsoleFrontEnd::Run() {
 
 void ConsoleFrontEnd::PrintWindows() {
     for (const com::Ptr<frmPageview>& window : frmPageview::OpenWindows())
-        m_out << "[window] \"" << window->Form()->Caption() << "\" " << window->Browser()->LocationURL() << "\n";
+        m_out << "[window] \"" << ConsoleText(window->Form()->Caption()) << "\" " << window->Browser()->LocationURL() << "\n";
 }
 
 void ConsoleFrontEnd::Act(frmPageview& window, const std::string& action) {

@@ -1,5 +1,7 @@
 #include "ConsoleUserDriver.h"
 
+#include "ConsoleText.h"
+
 #include "controls/CommandButton.h"
 #include "controls/Form.h"
 #include "controls/TextBox.h"
@@ -60,7 +62,7 @@ std::optional<std::string> ConsoleUserDriver::NextLine() {
 }
 
 void ConsoleUserDriver::RunModal(controls::Form& form) {
-    m_out << "[dialog] " << form.Caption() << "\n";
+    m_out << "[dialog] " << ConsoleText(form.Caption()) << "\n";
     while (form.Visible()) {
         const std::optional<std::string> line = NextLine();
         if (!line) {

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(argv[0], line);
-    } catch (const com::Error& error) {
-        std::cerr << "pageview: " << error.Description() << "\n";
+    } catch (const std::exception& failure) {
+        std::cerr << "pageview: " << com::Error::From(failure).Description() << "\n";
         return 1;
     }
 }
