@@ -69,6 +69,7 @@ DeskHost::DeskHost(const HostOptions& options)
       m_channels(std::make_unique<ChannelPicker>(*m_content, m_mainWindow)),
       m_rootKey(FaceOf<ox::Node>(m_content->Server())->Guid()) {
     CreateWidgets();
+    m_pressed = std::make_unique<PressedNode>(*m_treeModel);
     WireTree();
     WireList();
     RestoreGeometry(*m_treeWidget, kTreeName, kTreeGeometry);
@@ -213,6 +214,8 @@ void DeskHost::ReportFailure(const std::exception& failure, std::string_view pro
 
 void DeskHost::RefreshViews() {
     try {
+        // The tree refreshes from the pressed node, which a change may have taken out of the tree.
+        if (const com::Ptr<controls::Node> start = m_pressed->Replacement()) m_treeModel->UserClick(start);
         m_treeWidget->Refresh();
         m_listWidget->Refresh();
     } catch (const std::exception& failure) {

@@ -12,6 +12,7 @@
 #include "host/HtmlEditor.h"
 #include "host/NodeOperations.h"
 #include "host/PackagePreview.h"
+#include "host/PressedNode.h"
 #include "host/ReportViewer.h"
 #include "host/ViewSync.h"
 
@@ -117,6 +118,7 @@ private:
     com::Ptr<ListSort> m_sort;
     com::Ptr<WidgetBinder> m_treeBinder;
     com::Ptr<WidgetBinder> m_listBinder;
+    std::unique_ptr<PressedNode> m_pressed;  // after the tree model, so it goes first
     std::shared_ptr<ViewSync> m_sync;
     MenuPresenter* m_presenter = nullptr;
 };

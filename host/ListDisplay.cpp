@@ -3,6 +3,8 @@
 #include "host/HostImages.h"
 #include "host/ListColumns.h"
 
+#include "contracts/IWidget.h"
+
 namespace deskhost {
 
 ListDisplay::ListDisplay(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server)
@@ -24,6 +26,10 @@ void ListDisplay::SetListItemDisplay(com::Ptr<controls::ListItem> pListItem, com
 
 void ListDisplay::SetListItemIcon(com::Ptr<controls::ListItem> pListItem, com::Ptr<controls::ColumnHeaders>) {
     const NodeLook::Icon icon = m_look.IconOf(pListItem->Key());
+    if (m_list) {
+        const com::Ptr<Panelkit::IWidget> widget = m_list->Widget();
+        icon.grey ? widget->Ghost(pListItem->Key()) : widget->UnGhost(pListItem->Key());
+    }
     if (icon.key.empty()) return;
     // A picture made on the way is not among the images the list copied at Init.
     if (m_list && !m_images->Exists(com::Variant(icon.key))) m_list->AddNewIconToImagList(0, icon.key, icon.picture);

@@ -4,6 +4,8 @@
 
 #include "OxCliCmn/NodeIcons.h"
 
+#include "controls/SystemColors.h"
+
 #include "com/Dispatch.h"
 #include "com/Registry.h"
 
@@ -29,7 +31,10 @@ std::string NodeLook::Text(const com::Ptr<com::Unknown>& displayItem, std::strin
     return com::GetProperty(displayItem, property).ToString();
 }
 
+// The client-common icons only ever turn the text grey; a node taken out of a recycler is shown
+// in window text again.
 void NodeLook::ApplyIcon(const com::Ptr<controls::Node>& treeNode) const {
+    treeNode->SetForeColor(controls::syscolor::WindowText);
     const com::Ptr<ox::Node> node = m_server->GetNodeByGuid(treeNode->Key(), true);
     if (node->Type() == kServerRootType) {
         treeNode->SetImage(com::Variant(kServerImage));
@@ -46,6 +51,7 @@ NodeLook::Icon NodeLook::IconOf(const std::string& key) const {
     ApplyIcon(node);
     Icon icon;
     if (!node->Image().IsEmpty()) icon.key = node->Image().ToString();
+    icon.grey = node->ForeColor() == controls::syscolor::GrayText;
     if (const auto made = m_scratch->ImageList()->Find(icon.key)) icon.picture = made->Picture();
     m_scratch->Clear();
     return icon;

@@ -23,11 +23,13 @@ public:
     // "LastModifiedDate", ...) Text reads.
     com::Ptr<com::Unknown> DisplayItem(const std::string& key) const;
     static std::string Text(const com::Ptr<com::Unknown>& displayItem, std::string_view property);
-    void ApplyIcon(const com::Ptr<controls::Node>& treeNode) const;  // image and selected image
+    // Image, selected image and text colour (grey deep in a recycler, else window text).
+    void ApplyIcon(const com::Ptr<controls::Node>& treeNode) const;
 
     struct Icon {
         std::string key;                       // empty when the node has no image
         com::Ptr<controls::Picture> picture;   // its picture, which may have been made on the way (a MIME type's)
+        bool grey = false;                     // shown in grey text
     };
     // The image a tree node of that key shows.
     Icon IconOf(const std::string& key) const;

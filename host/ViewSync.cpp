@@ -62,9 +62,15 @@ void ViewSync::OnEvent(const outside::DeliveredEvent& event) {
     }
 }
 
-void ViewSync::NodeModified(const std::string& guid, const std::string&) {
-    if (m_host.TreeModel().Find(guid)) m_host.TreeWidget().RefreshItemDisplay(guid);
-    if (m_host.ListModel().Find(guid)) m_host.ListWidget().RefreshItemDisplay(guid);
+void ViewSync::NodeModified(const std::string& guid, const std::string&) { Describe(guid); }
+
+void ViewSync::Describe(const std::string& key) {
+    if (m_host.TreeModel().Find(key)) m_host.TreeWidget().RefreshItemDisplay(key);
+    if (m_host.ListModel().Find(key)) m_host.ListWidget().RefreshItemDisplay(key);
+}
+
+void ViewSync::DescribeListItems() {
+    for (const com::Ptr<controls::ListItem>& item : m_host.ListModel().Items()) m_host.ListWidget().RefreshItemDisplay(item->Key());
 }
 
 void ViewSync::LinkAdded(const std::string& parent, const std::string& child) {
@@ -72,6 +78,8 @@ void ViewSync::LinkAdded(const std::string& parent, const std::string& child) {
     if (branch && !m_host.TreeModel().Find(child) && OxCliCmn::IsBranchFilled(branch)) m_host.Tree().AddChild(parent, child);
     if (com::EqualsNoCase(m_host.List().CurrentContainerKey(), parent) && !m_host.ListModel().Find(child))
         m_host.ListWidget().Add(child);
+    Describe(parent);
+    if (com::EqualsNoCase(m_host.List().CurrentContainerKey(), child)) DescribeListItems();
 }
 
 void ViewSync::LinkDeleted(const std::string& parent, const std::string& child) {
@@ -79,6 +87,7 @@ void ViewSync::LinkDeleted(const std::string& parent, const std::string& child) 
     if (shown && shown->Parent() && com::EqualsNoCase(shown->Parent()->Key(), parent)) m_host.TreeWidget().Remove(child);
     if (com::EqualsNoCase(m_host.List().CurrentContainerKey(), parent) && m_host.ListModel().Find(child))
         m_host.ListWidget().Remove(child);
+    Describe(parent);
 }
 
 }  // namespace deskhost

@@ -147,6 +147,25 @@ TEST_F(GuiFixture, the_context_menu_of_a_listed_channel_asks_a_name_and_creates_
     EXPECT_FALSE(Host().ListModel().Find(created)) << "the list shows News, not Local News";
 }
 
+TEST_F(GuiFixture, refresh_after_deleting_the_clicked_tree_node_refreshes_its_parent_without_an_error) {
+    ShowNews();
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, ExpandButton(kNews));
+    qt_test::Settle();
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, TreeRow(kQuarterlyResults));
+    WhenMenu("Delete");
+    QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, TreeRow(kQuarterlyResults));
+    qt_test::Settle();
+    ASSERT_FALSE(Host().TreeModel().Find(kQuarterlyResults)) << "in the recycler, which the tree does not show";
+    WhenMenu("Refresh");
+    QTest::mouseClick(ListViewport(), Qt::RightButton, {}, QPoint(10, ListViewport()->height() - 5));
+    qt_test::Settle();
+    EXPECT_TRUE(m_driver.ErrorDialogs().empty());
+    EXPECT_TRUE(Host().TreeModel().Find(kNews)->Selected());
+    EXPECT_EQ(Host().List().CurrentContainerKey(), kNews);
+    EXPECT_FALSE(Host().ListModel().Find(kQuarterlyResults));
+    EXPECT_EQ(m_list->Model().rowCount({}), Host().ListModel().Count());
+}
+
 TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report_in_the_viewer) {
     if (qt_test::kBrowserUnavailable) GTEST_SKIP() << qt_test::kBrowserUnavailableReason;  // the viewer shows a browser
     ShowNews();

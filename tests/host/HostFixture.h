@@ -1,6 +1,7 @@
 #pragma once
-// deskhost on the sample site in a folder of its own (database and settings), under the scripted
-// user driver, with a script runner whose output a test reads.
+// deskhost on the sample site (or a site a derived fixture writes) in a folder of its own
+// (database and settings), under the scripted user driver, with a script runner whose output a
+// test reads.
 
 #include "host/DeskHost.h"
 #include "host/ScriptRunner.h"
@@ -42,7 +43,7 @@ protected:
     deskhost::HostOptions Options() const {
         deskhost::HostOptions options;
         options.headless = true;
-        options.site = fs::path(DESKHOST_SAMPLES) / "site.json";
+        options.site = m_site;
         options.database = m_folder.Path() / "data" / "site.db";
         options.settings = m_folder.Path() / "config" / "settings.db";
         return options;
@@ -68,6 +69,7 @@ protected:
     std::vector<outside::DeliveredEvent> Events() const { return m_host->MainWindow()->Frame().EventLog(); }
 
     TempFolder m_folder;
+    fs::path m_site = fs::path(DESKHOST_SAMPLES) / "site.json";
     controls::ScriptedUserDriver m_driver;
     controls::ScopedUserDriver m_installed{m_driver};
     std::ostringstream m_out;
