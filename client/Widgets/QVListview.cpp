@@ -11,6 +11,7 @@
 #include "controls/SystemColors.h"
 
 #include "com/Collection.h"
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 
 namespace Panelkit {
@@ -58,50 +59,50 @@ QVListview::QVListview()
 
 void QVListview::ConnectEvents() {
     controls::ListView& list = *m_list;
-    m_connections.Add(list.ItemClick, [this](com::Ptr<ListItem> item) {
-        Required(m_action, "BindWidgetAction").Click(item->Key());
-    });
-    m_connections.Add(list.DblClick, [this] { OnDblClick(); });
-    m_connections.Add(list.BeforeLabelEdit, [this](bool& cancel) {
+    m_connections.Add(list.ItemClick, com::KeepingAlive(this, [this](com::Ptr<ListItem> item) {
+        Required(com::Hold(m_action), "BindWidgetAction")->Click(item->Key());
+    }));
+    m_connections.Add(list.DblClick, com::KeepingAlive(this, [this] { OnDblClick(); }));
+    m_connections.Add(list.BeforeLabelEdit, com::KeepingAlive(this, [this](bool& cancel) {
         int16_t binderCancel = cancel ? com::Variant::True : com::Variant::False;
-        Required(m_action, "BindWidgetAction").BeforeLabelEdit(SelectedKey(), binderCancel);
+        Required(com::Hold(m_action), "BindWidgetAction")->BeforeLabelEdit(SelectedKey(), binderCancel);
         cancel = binderCancel != 0;
-    });
-    m_connections.Add(list.AfterLabelEdit, [this](bool& cancel, std::string& newString) {
+    }));
+    m_connections.Add(list.AfterLabelEdit, com::KeepingAlive(this, [this](bool& cancel, std::string& newString) {
         int16_t binderCancel = cancel ? com::Variant::True : com::Variant::False;
-        Required(m_action, "BindWidgetAction").AfterLabelEdit(binderCancel, newString);
+        Required(com::Hold(m_action), "BindWidgetAction")->AfterLabelEdit(binderCancel, newString);
         cancel = binderCancel != 0;
-    });
-    m_connections.Add(list.ColumnClick, [this](com::Ptr<controls::ColumnHeader> column) {
+    }));
+    m_connections.Add(list.ColumnClick, com::KeepingAlive(this, [this](com::Ptr<controls::ColumnHeader> column) {
         SetListviewSortMode(column->Key(), column->Index());
-    });
-    m_connections.Add(list.KeyPress, [this](int16_t& keyAscii) {
-        if (m_keyBinder) m_keyBinder->HandleKeyPress(keyAscii, hWnd());  // the key goes on unchanged
-    });
-    m_connections.Add(list.MouseUp, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); });
-    m_connections.Add(list.MouseMove, [this](int16_t button, int16_t, float x, float y) { OnMouseMove(button, x, y); });
-    m_connections.Add(list.OLEStartDrag, [this](com::Ptr<controls::DataObject> data, int32_t& allowed) {
-        Required(m_dragBinder, "OLEDragDrop").OLEStartDrag(data, allowed);
+    }));
+    m_connections.Add(list.KeyPress, com::KeepingAlive(this, [this](int16_t& keyAscii) {
+        if (const com::Ptr<IBindKeyPress> binder = m_keyBinder) binder->HandleKeyPress(keyAscii, hWnd());  // the key goes on unchanged
+    }));
+    m_connections.Add(list.MouseUp, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); }));
+    m_connections.Add(list.MouseMove, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseMove(button, x, y); }));
+    m_connections.Add(list.OLEStartDrag, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int32_t& allowed) {
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEStartDrag(data, allowed);
         m_dragging = false;
-    });
-    m_connections.Add(list.OLESetData, [this](com::Ptr<controls::DataObject> data, int16_t format) {
-        Required(m_dragBinder, "OLEDragDrop").OLESetData(data, format);
-    });
-    m_connections.Add(list.OLEGiveFeedback, [this](int32_t effect, bool& defaultCursors) {
-        Required(m_dragBinder, "OLEDragDrop").OLEGiveFeedback(effect, defaultCursors);
-    });
-    m_connections.Add(list.OLEDragOver, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+    }));
+    m_connections.Add(list.OLESetData, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int16_t format) {
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLESetData(data, format);
+    }));
+    m_connections.Add(list.OLEGiveFeedback, com::KeepingAlive(this, [this](int32_t effect, bool& defaultCursors) {
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEGiveFeedback(effect, defaultCursors);
+    }));
+    m_connections.Add(list.OLEDragOver, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
                                                int16_t shift, float x, float y, int16_t state) {
-        Required(m_dragBinder, "OLEDragDrop").OLEDragOver(data, effect, button, shift, KeyAt(x, y), state, m_dragging);
-    });
-    m_connections.Add(list.OLEDragDrop, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEDragOver(data, effect, button, shift, KeyAt(x, y), state, m_dragging);
+    }));
+    m_connections.Add(list.OLEDragDrop, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
                                                int16_t shift, float x, float y) {
-        Required(m_dragBinder, "OLEDragDrop").OLEDragDrop(data, effect, button, shift, KeyAt(x, y));
-    });
-    m_connections.Add(list.OLECompleteDrag, [this](int32_t effect) {
-        Required(m_dragBinder, "OLEDragDrop").OLECompleteDrag(effect);
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEDragDrop(data, effect, button, shift, KeyAt(x, y));
+    }));
+    m_connections.Add(list.OLECompleteDrag, com::KeepingAlive(this, [this](int32_t effect) {
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLECompleteDrag(effect);
         m_dragging = false;
-    });
+    }));
 }
 
 std::vector<com::Ptr<controls::Control>> QVListview::Children() const { return {m_frame, m_emptyLabel}; }
@@ -111,6 +112,7 @@ std::vector<com::Ptr<controls::Control>> QVListview::Children() const { return {
 // A second Init keeps the number hosts know (the object-error base itself) and says what is wrong.
 void QVListview::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServer,
                       com::Ptr<ox::MainWindow> pMainWindow, bool) {
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, Sites::Init, [&] {
         if (m_initialised)
             throw com::Error(com::err::ObjectErrorBase, std::string(kModule), "ERROR: Init called without UnInit.");
@@ -137,6 +139,7 @@ void QVListview::AttachImages() {
 }
 
 void QVListview::UnInit() {
+    const com::KeepAlive alive(this);  // the geometry store writes to the host's settings
     OxCliCmn::Guard(m_session, Sites::UnInit, [&] {
         m_persist.Release();
         m_sort.Reset();
@@ -159,6 +162,7 @@ void QVListview::UnInit() {
 }
 
 void QVListview::Add(const std::string& strKey) {
+    const com::KeepAlive alive(this);
     AddDescribedItem(strKey);
     DisplayEmptyMsg(false);
 }
@@ -186,6 +190,7 @@ void QVListview::DropHighLight(const std::string& strKey) {
 }
 
 void QVListview::RefreshItemDisplay(const std::string& strKey) {
+    const com::KeepAlive alive(this);
     DescribeItem(m_list->Item(com::Variant(strKey)));
 }
 
@@ -235,6 +240,7 @@ void QVListview::SetFocus() { m_list->SetFocus(); }
 // --- Filling and sorting ---------------------------------------------------------------------
 
 void QVListview::Fill(const std::string& containerKey, bool refresh) {
+    const com::KeepAlive alive(this);
     try {
         WhileBusy(m_mainWindow, [&] { FillItems(containerKey, refresh); });
     } catch (const std::exception& failure) {
@@ -252,19 +258,27 @@ void QVListview::FillItems(const std::string& containerKey, bool refresh) {
     Required(provider, "Populate").SetContainerKey(containerKey, refreshArgument);
     const int32_t count = provider->Count();
     for (int32_t position = 0; position < count; ++position) {
+        RequireStillInitialised();
         if (!provider->IsValidToUseNode(provider->Item(com::Variant(position)))) continue;
         AddDescribedItem(provider->Item(com::Variant(position)));
     }
+    RequireStillInitialised();
     if (const com::Ptr<ListItem> selected = m_list->SelectedItem())
-        Required(m_action, "BindWidgetAction").Click(selected->Key());
+        Required(com::Hold(m_action), "BindWidgetAction")->Click(selected->Key());
+    RequireStillInitialised();
     SortByDefaultColumn();
     DisplayEmptyMsg(count == 0);
+}
+
+// A host may call UnInit from inside any call a fill makes; the fill then stops.
+void QVListview::RequireStillInitialised() const {
+    if (!m_initialised) throw NotInitialized(std::string(kModule));
 }
 
 // The order is inverted first, so that the column click's flip keeps the direction the user last
 // chose when the default column is also the last sorted one.
 void QVListview::SortByDefaultColumn() {
-    const std::string defaultKey = Required(m_sort, "ListViewSort").GetDefaultSort();
+    const std::string defaultKey = Required(com::Hold(m_sort), "ListViewSort")->GetDefaultSort();
     com::Ptr<controls::ColumnHeader> sortColumn;
     for (const com::Ptr<controls::ColumnHeader>& column : m_list->Columns())
         if (column->Key() == defaultKey) sortColumn = column;  // the last match wins
@@ -293,7 +307,7 @@ std::string QVListview::SelectedKey() const {
 void QVListview::SetListviewSortMode(const std::string& strColumnKey, int32_t nColumnPosition) {
     OxCliCmn::Guard(m_session, Sites::SetListviewSortMode, [&] {
         com::Ptr<com::Collection> order = com::Make<com::Collection>();
-        Required(m_sort, "ListViewSort").DoListViewSort(strColumnKey, order);
+        Required(com::Hold(m_sort), "ListViewSort")->DoListViewSort(strColumnKey, order);
         if (order && order->Count() > 0) RebuildInOrder(*order);
         else SortByColumn(nColumnPosition);
     });
@@ -335,8 +349,9 @@ void QVListview::OnDblClick() {
         if (!m_mouseUpOverItem) return;
         const std::string key = SelectedKey();
         if (key.empty()) return;
-        if (!Required(m_action, "BindWidgetAction").DblClick(key)) return;
-        if (Required(m_provider, "Populate").IsContainer(key)) PopulateItems(key);
+        if (!Required(com::Hold(m_action), "BindWidgetAction")->DblClick(key)) return;
+        if (!m_initialised) return;  // the host let go of the list meanwhile
+        if (Required(com::Hold(m_provider), "Populate")->IsContainer(key)) PopulateItems(key);
     });
 }
 

@@ -113,6 +113,7 @@ private:
     void FillItems(const std::string& containerKey, bool refresh);
     com::Ptr<controls::ListItem> AddDescribedItem(const std::string& key);  // no empty-message update
     void DescribeItem(const com::Ptr<controls::ListItem>& item);
+    void RequireStillInitialised() const;
     void SortByDefaultColumn();
     // Sorts by the column with that key and 1-based position: in the sort object's order when it
     // gives one, else by the list itself. Reports its own failures.

@@ -13,6 +13,7 @@
 #include "controls/SystemColors.h"
 
 #include "com/Collection.h"
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 #include "com/TextFold.h"
 
@@ -63,30 +64,30 @@ QVTreeview::QVTreeview()
 
 void QVTreeview::ConnectEvents() {
     controls::TreeView& tree = *m_tree;
-    m_connections.Add(tree.Expand, [this](com::Ptr<Node> node) { OnExpand(node); });
-    m_connections.Add(tree.MouseDown, [this](int16_t button, int16_t, float x, float y) { OnMouseDown(button, x, y); });
-    m_connections.Add(tree.MouseMove, [this](int16_t button, int16_t, float x, float y) { OnMouseMove(button, x, y); });
-    m_connections.Add(tree.MouseUp, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); });
-    m_connections.Add(tree.NodeClick, [this](com::Ptr<Node> node) { OnNodeClick(node); });
-    m_connections.Add(tree.LostFocus, [this] { m_tree->SetDropHighlight(nullptr); });
-    m_connections.Add(tree.OLEStartDrag, [this](com::Ptr<controls::DataObject> data, int32_t& allowed) {
+    m_connections.Add(tree.Expand, com::KeepingAlive(this, [this](com::Ptr<Node> node) { OnExpand(node); }));
+    m_connections.Add(tree.MouseDown, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseDown(button, x, y); }));
+    m_connections.Add(tree.MouseMove, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseMove(button, x, y); }));
+    m_connections.Add(tree.MouseUp, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); }));
+    m_connections.Add(tree.NodeClick, com::KeepingAlive(this, [this](com::Ptr<Node> node) { OnNodeClick(node); }));
+    m_connections.Add(tree.LostFocus, com::KeepingAlive(this, [this] { m_tree->SetDropHighlight(nullptr); }));
+    m_connections.Add(tree.OLEStartDrag, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int32_t& allowed) {
         OnStartDrag(data, allowed);
-    });
-    m_connections.Add(tree.OLESetData, [this](com::Ptr<controls::DataObject> data, int16_t format) {
-        Required(m_dragBinder, "OLEDragDrop").OLESetData(data, format);
-    });
-    m_connections.Add(tree.OLEGiveFeedback, [this](int32_t effect, bool& defaultCursors) {
-        Required(m_dragBinder, "OLEDragDrop").OLEGiveFeedback(effect, defaultCursors);
-    });
-    m_connections.Add(tree.OLEDragOver, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+    }));
+    m_connections.Add(tree.OLESetData, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int16_t format) {
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLESetData(data, format);
+    }));
+    m_connections.Add(tree.OLEGiveFeedback, com::KeepingAlive(this, [this](int32_t effect, bool& defaultCursors) {
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEGiveFeedback(effect, defaultCursors);
+    }));
+    m_connections.Add(tree.OLEDragOver, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
                                                int16_t shift, float x, float y, int16_t state) {
-        Required(m_dragBinder, "OLEDragDrop").OLEDragOver(data, effect, button, shift, KeyAt(x, y), state, m_dragging);
-    });
-    m_connections.Add(tree.OLEDragDrop, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEDragOver(data, effect, button, shift, KeyAt(x, y), state, m_dragging);
+    }));
+    m_connections.Add(tree.OLEDragDrop, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int32_t& effect, int16_t button,
                                                int16_t shift, float x, float y) {
-        Required(m_dragBinder, "OLEDragDrop").OLEDragDrop(data, effect, button, shift, KeyAt(x, y));
-    });
-    m_connections.Add(tree.OLECompleteDrag, [this](int32_t effect) { OnCompleteDrag(effect); });
+        Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEDragDrop(data, effect, button, shift, KeyAt(x, y));
+    }));
+    m_connections.Add(tree.OLECompleteDrag, com::KeepingAlive(this, [this](int32_t effect) { OnCompleteDrag(effect); }));
 }
 
 std::vector<com::Ptr<controls::Control>> QVTreeview::Children() const { return {m_emptyLabel, m_frame}; }
@@ -95,6 +96,7 @@ std::vector<com::Ptr<controls::Control>> QVTreeview::Children() const { return {
 
 void QVTreeview::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServer,
                       com::Ptr<ox::MainWindow> pMainWindow, bool) {
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, Sites::Init, [&] {
         if (m_initialised) throw InitWithoutUnInit(std::string(kModule));
         m_session = std::move(pSession);
@@ -108,10 +110,11 @@ void QVTreeview::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServ
 // UnInit detached the image list; attaching it again lets a second Init show icons.
 void QVTreeview::AttachImages() {
     m_tree->SetImageList(m_images);
-    Panelkit::CopyDisplayImages(Required(m_display, "TreeviewDisplay").ListImages(), *m_images);
+    Panelkit::CopyDisplayImages(Required(com::Hold(m_display), "TreeviewDisplay")->ListImages(), *m_images);
 }
 
 void QVTreeview::UnInit() {
+    const com::KeepAlive alive(this);  // the geometry store writes to the host's settings
     OxCliCmn::Guard(m_session, Sites::UnInit, [&] {
         m_provider.Reset();
         m_display.Reset();
@@ -130,6 +133,7 @@ void QVTreeview::UnInit() {
 }
 
 void QVTreeview::PopulateItems(const std::string& strContainerKey) {
+    const com::KeepAlive alive(this);
     try {
         populateTreeBranch(m_tree->Item(com::Variant(strContainerKey)));
     } catch (const std::exception& failure) {
@@ -138,6 +142,7 @@ void QVTreeview::PopulateItems(const std::string& strContainerKey) {
 }
 
 void QVTreeview::Add(const std::string& strKey) {
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, Sites::IWidget_Add, [&] {
         const com::Ptr<Node> node = m_tree->Add(com::Variant::Missing(), std::nullopt, strKey, "");
         DescribeNode(node);
@@ -158,7 +163,10 @@ void QVTreeview::SetForeColor(const std::string& key, int32_t color) {
 
 void QVTreeview::DropHighLight(const std::string& strKey) { m_tree->SetSelectedItem(m_tree->Item(com::Variant(strKey))); }
 
-void QVTreeview::RefreshItemDisplay(const std::string& strKey) { DescribeNode(m_tree->Item(com::Variant(strKey))); }
+void QVTreeview::RefreshItemDisplay(const std::string& strKey) {
+    const com::KeepAlive alive(this);
+    DescribeNode(m_tree->Item(com::Variant(strKey)));
+}
 
 com::Ptr<com::Collection> QVTreeview::SelectedItems() {
     auto selected = com::Make<com::Collection>();
@@ -188,6 +196,7 @@ void QVTreeview::DisplayEmptyMsg(bool bShowNothingAvailable) {
 // --- IQVTreeview -----------------------------------------------------------------------------
 
 void QVTreeview::Expand(const std::string& strNodeGUID) {
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, Sites::tvContainerNodes_Expand, [&] {
         const com::Ptr<Node> node = m_tree->Item(com::Variant(strNodeGUID));
         populateTreeBranch(node);
@@ -196,6 +205,7 @@ void QVTreeview::Expand(const std::string& strNodeGUID) {
 }
 
 void QVTreeview::AddChild(const std::string& strParentKey, const std::string& strkeyChildKey) {
+    const com::KeepAlive alive(this);
     AddDescribedChild(m_tree->Item(com::Variant(strParentKey)), strkeyChildKey);
 }
 
@@ -221,6 +231,7 @@ com::Ptr<Node> QVTreeview::AddDescribedChild(const com::Ptr<Node>& parent, const
 }
 
 void QVTreeview::populateTreeBranch(com::Ptr<Node> pTvNodeToExpand) {
+    const com::KeepAlive alive(this);
     try {
         Required(pTvNodeToExpand, "the tree node");
         WhileBusy(m_mainWindow, [&] {
@@ -232,18 +243,36 @@ void QVTreeview::populateTreeBranch(com::Ptr<Node> pTvNodeToExpand) {
     }
 }
 
-// A provider may add children itself (AddChild) while it answers Count.
+// A branch whose fill fails part-way gets its placeholder back, so opening it again reads it again.
 void QVTreeview::FillBranch(const com::Ptr<Node>& node) {
     m_tree->Remove(com::Variant(node->Child()));  // the placeholder
+    try {
+        FillChildren(node);
+    } catch (...) {
+        for (const com::Ptr<Node>& child : node->ChildNodes()) m_tree->Remove(com::Variant(child));
+        OxCliCmn::AddPlaceholderChild(m_tree, node);
+        throw;
+    }
+}
+
+// A provider may add children itself (AddChild) while it answers Count.
+void QVTreeview::FillChildren(const com::Ptr<Node>& node) {
     const com::Ptr<IPopulate> provider = m_provider;
     bool refresh = false;
     Required(provider, "Populate").SetContainerKey(node->Key(), refresh);
     const int32_t count = provider->Count();
     for (int32_t position = 0; position < count; ++position) {
+        RequireStillInitialised();
         const std::string key = provider->Item(com::Variant(position));
         if (!provider->IsValidToUseNode(key)) continue;
         if (MakeRoomFor(key, node)) AddDescribedChild(node, key);
     }
+    RequireStillInitialised();
+}
+
+// A host may call UnInit from inside any call a fill makes; the fill then stops.
+void QVTreeview::RequireStillInitialised() const {
+    if (!m_initialised) throw NotInitialized(std::string(kModule));
 }
 
 // Keys stay unique: a key shown elsewhere moves into the branch being filled. The branch itself
@@ -266,12 +295,13 @@ com::Ptr<ox::Node> QVTreeview::TryServerNode(const std::string& key) {
 }
 
 void QVTreeview::Refresh() {
+    const com::KeepAlive alive(this);
     if (m_pressedKey.empty()) return;
     const com::Ptr<ox::Node> serverNode = TryServerNode(m_pressedKey);
     if (serverNode && serverNode->Type() == kServerRootType) return;
     const std::string current = RefreshTreeBranch(m_tree->Item(com::Variant(m_pressedKey)));
     m_pressedKey = current;
-    if (!current.empty()) Required(m_action, "BindWidgetAction").Click(current);
+    if (!current.empty()) Required(com::Hold(m_action), "BindWidgetAction")->Click(current);
 }
 
 std::string QVTreeview::RefreshTreeBranch(const com::Ptr<Node>& node) {
@@ -347,19 +377,19 @@ void QVTreeview::OnMouseUp(int16_t button, float x, float y) {
 
 void QVTreeview::OnNodeClick(const com::Ptr<Node>& node) {
     const HourglassPointer hourglass;
-    Required(m_provider, "Populate").SetNodeSelectedKey(node->Key());
-    Required(m_action, "BindWidgetAction").Click(node->Key());
+    Required(com::Hold(m_provider), "Populate")->SetNodeSelectedKey(node->Key());
+    Required(com::Hold(m_action), "BindWidgetAction")->Click(node->Key());
 }
 
 // The host learns which node is dragged before it fills the drag data.
 void QVTreeview::OnStartDrag(com::Ptr<controls::DataObject> data, int32_t& allowedEffects) {
-    if (!m_pressedKey.empty()) Required(m_action, "BindWidgetAction").Click(m_pressedKey);
-    Required(m_dragBinder, "OLEDragDrop").OLEStartDrag(data, allowedEffects);
+    if (!m_pressedKey.empty()) Required(com::Hold(m_action), "BindWidgetAction")->Click(m_pressedKey);
+    Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLEStartDrag(data, allowedEffects);
     m_dragging = false;
 }
 
 void QVTreeview::OnCompleteDrag(int32_t effect) {
-    Required(m_dragBinder, "OLEDragDrop").OLECompleteDrag(effect);
+    Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLECompleteDrag(effect);
     m_dragging = false;
 }
 

@@ -101,6 +101,8 @@ private:
     void DescribeNode(const com::Ptr<controls::Node>& node);  // name, then icons
     com::Ptr<controls::Node> AddDescribedChild(const com::Ptr<controls::Node>& parent, const std::string& key);
     void FillBranch(const com::Ptr<controls::Node>& node);
+    void FillChildren(const com::Ptr<controls::Node>& node);
+    void RequireStillInitialised() const;
     bool MakeRoomFor(const std::string& key, const com::Ptr<controls::Node>& branch);
     void AttachImages();  // the image list, filled from the display object
     com::Ptr<ox::Node> TryServerNode(const std::string& key);

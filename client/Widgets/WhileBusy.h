@@ -11,15 +11,17 @@ namespace Panelkit {
 
 template <class Body>
 void WhileBusy(const com::Ptr<ox::MainWindow>& mainWindow, Body&& body) {
-    ox::MainWindow& window = Required(mainWindow, "the main window (Init)");
-    window.ShowBusy(true);
+    // Held: the body may make the widget let go of the main window (UnInit).
+    const com::Ptr<ox::MainWindow> window = mainWindow;
+    Required(window, "the main window (Init)");
+    window->ShowBusy(true);
     try {
         std::forward<Body>(body)();
     } catch (...) {
-        window.ShowBusy(false);
+        window->ShowBusy(false);
         throw;
     }
-    window.ShowBusy(false);
+    window->ShowBusy(false);
 }
 
 }  // namespace Panelkit

@@ -27,4 +27,11 @@ T& Required(const com::Ptr<T>& object, std::string_view what) {
     return *object;
 }
 
+// A held reference (com::Hold) is given back as one, so the callee lives through its call.
+template <class T>
+com::Ptr<T> Required(com::Ptr<T>&& object, std::string_view what) {
+    Required(static_cast<const com::Ptr<T>&>(object), what);
+    return std::move(object);
+}
+
 }  // namespace Panelkit

@@ -133,7 +133,7 @@ TEST_F(Treeview, add_child_below_a_missing_parent_or_with_a_taken_key_fails_towa
     EXPECT_TRUE(ShownErrors().empty());
 }
 
-TEST_F(Treeview, a_failing_fill_ends_the_busy_state_and_passes_the_error_on_as_the_tree_s) {
+TEST_F(Treeview, a_fill_failing_part_way_ends_the_busy_state_passes_the_error_on_and_is_read_again_next_time) {
     tree->Add("ROOT");
     provider->children["ROOT"] = {"A", "B", "C"};
     provider->failOn = "Item(1)";
@@ -146,8 +146,11 @@ TEST_F(Treeview, a_failing_fill_ends_the_busy_state_and_passes_the_error_on_as_t
         EXPECT_EQ(error.Description(), "the provider failed at Item(1)");
     }
     EXPECT_EQ(window->busyDepth, 0);
-    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("A")) << "nodes added before the failure stay";
+    EXPECT_TRUE(HasPlaceholder("ROOT")) << "the part read before the failure gives way to the placeholder";
     EXPECT_TRUE(ShownErrors().empty());
+    provider->failOn.clear();
+    tree->PopulateItems("ROOT");
+    EXPECT_THAT(ChildKeys("ROOT"), ElementsAre("A", "B", "C"));
 }
 
 TEST_F(Treeview, populating_a_key_not_in_the_tree_fails_towards_the_caller) {
@@ -165,10 +168,11 @@ TEST_F(Treeview, failures_of_expanding_are_reported_and_the_busy_state_ends) {
     provider->children["ROOT"] = {"A"};
     provider->failOn = "Count";
     tree->Expand("ROOT");
-    Control().UserToggle(NodeOf("ROOT"));  // the control's expand event, the placeholder being gone
+    Control().UserToggle(NodeOf("ROOT"));  // the control's expand event reads the branch again
     tree->Expand("NOWHERE");
     EXPECT_THAT(ShownSources(),
-                ElementsAre("QVTreeview::tvContainerNodes_Expand()", "QVTreeview::tvContainerNodes_Expand()"));
+                ElementsAre("QVTreeview::tvContainerNodes_Expand()", "QVTreeview::tvContainerNodes_Expand()",
+                            "QVTreeview::tvContainerNodes_Expand()"));
     EXPECT_EQ(ShownErrors().front().Error(), "the provider failed at Count");
     EXPECT_EQ(window->busyDepth, 0);
 }

@@ -11,6 +11,8 @@
 #include "controls/MessageBox.h"
 #include "controls/WebBrowser.h"
 
+#include "com/KeepAlive.h"
+
 namespace Pageview {
 
 namespace {
@@ -63,10 +65,13 @@ void CPageview::SaveAs() { ExecIgnoringFailures(controls::olecmd::SaveAs); }
 void CPageview::Copy() { ExecIgnoringFailures(controls::olecmd::Copy); }
 void CPageview::SelectAll() { ExecIgnoringFailures(controls::olecmd::SelectAll); }
 
+// While the dialog is up the host may close the viewer (UnInit, or letting go of it): the search
+// then ends without a message.
 void CPageview::FindData() {
+    const com::KeepAlive alive(this);
     const com::Ptr<frmFind> dialog = com::Make<frmFind>();
     dialog->ShowModal();
-    if (dialog->CancelPressed()) return;
+    if (dialog->CancelPressed() || !alive.Still(m_browser)) return;
     const com::Ptr<com::Unknown> body = ObjectMember(ObjectMember(m_browser, "Document"), "body");
     const com::Ptr<com::Unknown> range = com::CallMethod(body, "createTextRange").ToObject();
     bool found = false;
@@ -80,6 +85,7 @@ void CPageview::FindData() {
         com::CallMethod(range, "select");
         com::CallMethod(range, "collapse", {com::Variant(false)});  // the next search starts after the match
         dialog->ShowModal();
+        if (!alive.Still(m_browser)) return;
     }
     if (!found) ShowInformation("Cannot find " + dialog->SearchText());
     else if (!dialog->CancelPressed()) ShowInformation("End of document reached");

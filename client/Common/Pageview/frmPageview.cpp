@@ -6,6 +6,8 @@
 #include "OxCliCmn/Guard.h"
 #include "OxCliCmn/Required.h"
 
+#include "com/KeepAlive.h"
+
 #include <algorithm>
 #include <array>
 
@@ -121,29 +123,32 @@ void frmPageview::Unload() {
     form->Unload();
 }
 
+// Each menu command may end with the host closing the viewer and letting go of this window.
 void frmPageview::mnuFileItem_Click(int16_t index) {
     static constexpr std::array<Command, 3> kItems{&frmPageview::SaveAs, &frmPageview::Print, &frmPageview::Close};
-    const com::Ptr<frmPageview> keepAlive(this);  // Close may release this object
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, Sites::frmPageview::mnuFileItem_Click, [&] { RunItem(*this, kItems, index); });
 }
 
 void frmPageview::mnuCopyItem_Click(int16_t index) {
     static constexpr std::array<Command, 3> kItems{&frmPageview::Copy, &frmPageview::SelectAll, &frmPageview::Find};
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, Sites::frmPageview::mnuCopyItem_Click, [&] { RunItem(*this, kItems, index); });
 }
 
 void frmPageview::mnuHelpItem_Click(int16_t index) {
     static constexpr std::array<Command, 1> kItems{&frmPageview::Contents};
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, Sites::frmPageview::mnuHelplItem_Click, [&] { RunItem(*this, kItems, index); });
 }
 
-void frmPageview::SaveAs() { OxCliCmn::Required(m_commands).SaveAs(); }
-void frmPageview::Print() { OxCliCmn::Required(m_commands).DoPrint(); }
+void frmPageview::SaveAs() { OxCliCmn::Required(com::Hold(m_commands))->SaveAs(); }
+void frmPageview::Print() { OxCliCmn::Required(com::Hold(m_commands))->DoPrint(); }
 void frmPageview::Close() { Unload(); }
-void frmPageview::Copy() { OxCliCmn::Required(m_commands).Copy(); }
-void frmPageview::SelectAll() { OxCliCmn::Required(m_commands).SelectAll(); }
-void frmPageview::Find() { OxCliCmn::Required(m_commands).FindData(); }
-void frmPageview::Contents() { OxCliCmn::Required(m_commands).Contents(m_helpFileName); }
+void frmPageview::Copy() { OxCliCmn::Required(com::Hold(m_commands))->Copy(); }
+void frmPageview::SelectAll() { OxCliCmn::Required(com::Hold(m_commands))->SelectAll(); }
+void frmPageview::Find() { OxCliCmn::Required(com::Hold(m_commands))->FindData(); }
+void frmPageview::Contents() { OxCliCmn::Required(com::Hold(m_commands))->Contents(m_helpFileName); }
 
 // vsMain covers the form, so the browser follows the window's size when the person resizes it.
 void frmPageview::Form_Resize() {

@@ -14,6 +14,7 @@
 
 #include "controls/SystemColors.h"
 
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 
 #include <algorithm>
@@ -94,8 +95,9 @@ ctlItemSelect::ctlItemSelect()
       m_btnBrowse(com::Make<controls::CommandButton>("&Browse...")),
       m_commonDialog(com::Make<controls::CommonDialog>()) {
     LayOut();
-    m_connections.Add(m_txtSelectedItem->Change, [this] { txtSelectedItem_Change(); });
-    m_connections.Add(m_btnBrowse->Click, [this] { btnBrowse_Click(); });
+    // Each raises OnSelectedItemKeyChanged, in which the host may let go of the control.
+    m_connections.Add(m_txtSelectedItem->Change, com::KeepingAlive(this, [this] { txtSelectedItem_Change(); }));
+    m_connections.Add(m_btnBrowse->Click, com::KeepingAlive(this, [this] { btnBrowse_Click(); }));
 }
 
 // Design layout, twips. The frames keep their children where they are put: the control only ever
@@ -175,6 +177,7 @@ void ctlItemSelect::SizingStep(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind) 
 }
 
 void ctlItemSelect::SetSize(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind, const char* property) {
+    const com::KeepAlive alive(this);  // the sizing step reports ResizeMode to the container first
     SizingStep(pane, value, kind);
     PropertyChanged(property);
 }
@@ -227,7 +230,8 @@ std::string ctlItemSelect::FullyQualifiedNameOf(const std::string& guid) const {
 
 // The name to show is read before anything changes, so a key the server cannot name leaves the
 // key, the text and the host as they were.
-void ctlItemSelect::SelectItemKey(const std::string& strNewKey) {
+void ctlItemSelect::SelectItemKey(std::string strNewKey) {
+    const com::KeepAlive alive(this);  // the host may let go of the control in the first event
     if (strNewKey == m_selectedItemKey) return;
     const std::string shown = InFileMode() ? strNewKey : FullyQualifiedNameOf(strNewKey);
     m_selectedItemKey = strNewKey;
@@ -301,6 +305,7 @@ void ctlItemSelect::Save(const com::Ptr<IPropertyBag>& bag) {
 // Every value is read and converted before the first is applied. The sizes go first, since each
 // sizing step moves ResizeMode; the saved mode then wins.
 void ctlItemSelect::Load(const com::Ptr<IPropertyBag>& bag) {
+    const com::KeepAlive alive(this);  // each sizing step reports a change to the container
     IPropertyBag& source = Required(bag, "the property bag");
     std::array<int32_t, kSavedSizes.size()> sizes{};
     com::Variant previous(int32_t{0});

@@ -64,7 +64,7 @@ public:
     int32_t BrowseButtonLeft() const;  // within the button's pane
     void SetBrowseButtonLeft(int32_t left);
     const std::string& SelectedItemKey() const { return m_selectedItemKey; }
-    void SetSelectedItemKey(const std::string& key) { SelectItemKey(key); }
+    void SetSelectedItemKey(const std::string& key) { SelectItemKey(std::string(key)); }
     com::Ptr<CItemSelectDialog> Dialog();  // made on first use
     void RestrictEdit();  // the server mode only: a locked text box in the button-face colour
     const std::string& txtDefaultDirectory() const { return m_commonDialog->InitDir(); }
@@ -101,7 +101,7 @@ private:
     int32_t SizeOf(eSIZE_MODE pane, eTYPE_MODE kind) const;       // in whole twips
     void SizingStep(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind);
     void SetSize(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind, const char* property);
-    void SelectItemKey(const std::string& strNewKey);
+    void SelectItemKey(std::string strNewKey);  // a copy: the caller's text may go with the host's event
     std::string FullyQualifiedNameOf(const std::string& guid) const;
     bool InFileMode();
     void RequireInit() const;

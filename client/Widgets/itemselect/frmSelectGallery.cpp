@@ -179,7 +179,7 @@ void frmSelectGallery::SelectOnActivation() {
     // The root container lies right below the server root, so this reveals nothing today; it
     // would select a deeper container handed in.
     if (!DlgCmn::RevealNodeInTree(m_session, m_server, m_tvGallery, m_rootNode, kRights)) SelectFirstNode();
-    m_selectedGuid = Required(m_tvGallery->SelectedItem(), "the selected tree node").Key();
+    m_selectedGuid = Required(m_tvGallery->SelectedItem(), "the selected tree node")->Key();
 }
 
 void frmSelectGallery::SelectFirstNode() { m_tvGallery->Item(com::Variant(int32_t{1}))->SetSelected(true); }
