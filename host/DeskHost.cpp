@@ -144,9 +144,16 @@ void DeskHost::RestoreGeometry(Panelkit::IWidget& widget, std::string_view name,
     widget.CreatePersistObject(std::string(kFormName), std::string(name), defaults[0], defaults[1], defaults[2],
                                defaults[3], m_content->Session(), m_mainWindow);
     const com::Ptr<Panelkit::IQVUIPersist> store = widget.Persist();
-    store->ReadRegistryData();
-    std::array<int32_t, 4> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = com::GetProperty(store, kGeometryValues[i]).ToLong();
+    std::array<int32_t, 4> values = defaults;
+    // A kept geometry that cannot be read (not four numbers, Null) is reported and the widget
+    // starts at its default size.
+    try {
+        store->ReadRegistryData();
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = com::GetProperty(store, kGeometryValues[i]).ToLong();
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, "RestoreGeometry");
+        values = defaults;
+    }
     widget.SetWidgetSizeUsingRegistry(values[0], values[1], values[2], values[3]);
 }
 

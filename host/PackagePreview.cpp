@@ -8,6 +8,8 @@
 
 #include "contracts/IPopulate.h"
 
+#include "OxCliCmn/ReportError.h"
+
 #include "com/Dispatch.h"
 #include "com/Registry.h"
 
@@ -32,7 +34,14 @@ PackagePreview::PackagePreview(outside::ContentServer& content, com::Ptr<ox::Mai
     : m_content(content), m_mainWindow(std::move(mainWindow)) {
     com::Registry& registry = com::Registry::Instance();
     m_recent = registry.CreateObject("Formwork.CPropGroupList");
-    com::CallMethod(m_recent, "Init", {com::Variant(m_mainWindow), com::Variant(kRecentRoot), com::Variant(kRecentMax), false});
+    // The list reports a stored value it cannot read and loads the others; when that report cannot
+    // be shown (headless, nobody to answer it) the host shows the failure and goes on with the list.
+    try {
+        com::CallMethod(m_recent, "Init",
+                        {com::Variant(m_mainWindow), com::Variant(kRecentRoot), com::Variant(kRecentMax), false});
+    } catch (const std::exception& failure) {
+        OxCliCmn::ReportError(m_content.Session(), com::Error::From(failure), "deskhost", "LoadRecent", "");
+    }
     m_treeControl = registry.CreateObject("Panelkit.QVTreeview");
     m_treeWidget = FaceOf<Panelkit::IWidget>(m_treeControl);
     m_tree = FaceOf<Panelkit::IQVTreeview>(m_treeControl);

@@ -53,6 +53,28 @@ void SettingsFile::SetItem(const std::string& name, const com::Variant& value) {
 
 void SettingsFile::SetItemRef(const std::string& name, const com::Variant& value) { SetItem(name, value); }
 
+void SettingsFile::BeginBatch() {
+    if (m_batchDepth == 0) m_batch.emplace(m_db);
+    ++m_batchDepth;
+}
+
+// A failing commit leaves the batch rolled back: none of its values were written.
+void SettingsFile::CommitBatch() {
+    if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+    try {
+        m_batch->Commit();
+    } catch (...) {
+        m_batch.reset();
+        throw;
+    }
+    m_batch.reset();
+}
+
+void SettingsFile::CancelBatch() noexcept {
+    m_batchDepth = 0;
+    m_batch.reset();
+}
+
 const com::DispatchTable<SettingsFile>& SettingsFile::Members() {
     static const com::DispatchTable<SettingsFile> table{
         com::Method(1, "Exists", &SettingsFile::Exists),

@@ -37,8 +37,10 @@ Database Database::OpenFile(const std::filesystem::path& file, std::string sourc
     if (code != SQLITE_OK)
         throw com::Error(DatabaseErrorNumber, opened.m_source,
                          "cannot open " + file.string() + ": " + sqlite3_errstr(code));
-    opened.CheckSound(file.string());
+    // Another program opening or writing the same file at this moment is waited for, not taken
+    // for damage.
     sqlite3_busy_timeout(db, 5000);
+    opened.CheckSound(file.string());
     return opened;
 }
 

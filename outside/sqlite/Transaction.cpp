@@ -10,7 +10,7 @@ Transaction::~Transaction() {
     if (m_done) return;
     try {
         m_db.Cached("ROLLBACK")->Step();
-    } catch (const com::Error&) {
+    } catch (...) {
         // SQLite has rolled back already when the failure that brought us here ended the transaction.
     }
 }

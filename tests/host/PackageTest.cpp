@@ -2,6 +2,8 @@
 // the package tree and its users in the list, and the recent packages kept between runs.
 #include "HostFixture.h"
 
+#include "hostframe/SettingsFile.h"
+
 #include <fstream>
 
 namespace host_test {
@@ -47,6 +49,28 @@ TEST_F(HostFixture, recent_packages_are_kept_most_recent_first_without_repeats_b
     EXPECT_EQ(Host().Packages().Recent(), expected);
     Reopen();
     EXPECT_EQ(Run("dump recent\n"), "> dump recent\nrecent packages:\n  " + kSiteExport + "\n  " + kLandingPages + "\n");
+}
+
+TEST_F(HostFixture, stored_values_that_cannot_be_read_are_reported_once_each_and_the_host_starts) {
+    Run("package " + kSiteExport + "\npackage " + kLandingPages + "\n");
+    m_runner.reset();
+    m_host.reset();
+    {
+        const auto settings = outside::SettingsFile::Open(Options().settings);
+        settings->SetItem("RecentPackage1", com::Variant::Null());
+        settings->SetItem("RecentPackage3", kSiteExport);  // the same package twice
+        settings->SetItem("frmDeskhosttvServer", "abc,def,ghi,jkl");
+    }
+    Open();
+    EXPECT_EQ(Host().Packages().Recent(), std::vector{kSiteExport});
+    ASSERT_EQ(m_driver.ErrorDialogs().size(), 2u);
+    EXPECT_THAT(m_driver.ErrorDialogs()[0].details, HasSubstr("the stored value RecentPackage1 is ignored: Invalid use of Null"));
+    EXPECT_THAT(m_driver.ErrorDialogs()[1].details, HasSubstr("deskhost::RestoreGeometry"));
+    int32_t top = -1, height = -1, left = -1, width = -1;
+    Host().TreeWidget().GetWidgetSizeFromWidget(top, height, left, width);
+    EXPECT_EQ(std::vector({top, height, left, width}), std::vector({0, 7200, 0, 4200})) << "the default geometry";
+    Run("package " + kLandingPages + "\n");
+    EXPECT_EQ(Host().Packages().Recent(), (std::vector{kLandingPages, kSiteExport}));
 }
 
 TEST_F(HostFixture, a_package_that_cannot_be_read_shows_the_error_and_keeps_the_shown_one) {

@@ -136,9 +136,41 @@ TEST(SettingsFile, a_damaged_date_fails_with_overflow_and_the_other_values_still
     EXPECT_EQ(reopened->Item("Width").ToLong(), 7200);
 }
 
+TEST(SettingsFile, a_batch_lands_at_its_outermost_commit_and_a_cancel_drops_all_of_it) {
+    TempFolder folder;
+    const fs::path file = folder.Path() / "settings.db";
+    auto writer = SettingsFile::Open(file);
+    auto reader = SettingsFile::Open(file);
+    writer->SetItem("R1", "old");
+    const auto seen = [&] { return reader->Item("R1").ToString() + "," + reader->Item("R2").ToString(); };
+
+    writer->BeginBatch();
+    writer->SetItem("R1", "new");
+    writer->BeginBatch();
+    writer->SetItem("R2", "new");
+    writer->CommitBatch();
+    EXPECT_EQ(writer->Item("R2").ToString(), "new") << "the batch reads its own writes";
+    EXPECT_EQ(seen(), "old,") << "an inner commit writes nothing yet";
+    writer->CommitBatch();
+    EXPECT_EQ(seen(), "new,new");
+
+    writer->BeginBatch();
+    writer->SetItem("R1", "dropped");
+    writer->BeginBatch();
+    writer->SetItem("R2", "dropped");
+    writer->CancelBatch();
+    writer->CommitBatch();  // the outer commit of a cancelled batch has nothing left to write
+    EXPECT_EQ(seen(), "new,new");
+    writer->SetItem("R1", "after");
+    EXPECT_EQ(seen(), "after,new") << "writes after a cancel land one by one again";
+}
+
 TEST(SettingsFile, the_default_place_is_under_the_xdg_config_folder) {
     ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-config", 1);
     EXPECT_EQ(SettingsFile::DefaultPath(), fs::path("/tmp/xdg-config/quorvane/deskhost/settings.db"));
+    ::setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    ::setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(SettingsFile::DefaultPath(), fs::path("/home/someone/.config/quorvane/deskhost/settings.db"));
 }
 
 class HostWindowTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "Formwork/TypeLibrary.h"
 #include "com/Registry.h"
+#include "interfaces/SettingsBatch.h"
 
 #include <array>
 #include <cctype>
@@ -96,7 +97,9 @@ void CObjPortPersistantUIState::Init(com::Ptr<ox::MainWindow> pMainWindow) {
 
 void CObjPortPersistantUIState::Save() {
     const com::Ptr<ox::Settings> store = Store();
-    for (Value value : kSaveOrder) Write(*store, Described(value));
+    ox::WriteTogether(store, [&] {
+        for (Value value : kSaveOrder) Write(*store, Described(value));
+    });
 }
 
 void CObjPortPersistantUIState::UnInit() { m_mainWindow.Reset(); }

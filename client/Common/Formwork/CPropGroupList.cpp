@@ -4,6 +4,7 @@
 #include "Formwork/TypeLibrary.h"
 #include "com/Registry.h"
 #include "com/TextFold.h"
+#include "interfaces/SettingsBatch.h"
 
 namespace Formwork {
 
@@ -126,14 +127,27 @@ void CPropGroupList::RequireFreeKey(const std::string& key, bool dropLast) const
     throw com::Error::Runtime(com::err::DuplicateKey, "CPropGroupList::Add");
 }
 
+// A value that is no text (Null, an object) is skipped like an emptied one, and a text already
+// loaded is skipped when repeats are not allowed: a damaged or doubled stored list still loads.
+// The first unreadable value is reported, once per load.
 void CPropGroupList::Load() {
     const com::Ptr<ox::Settings> store = Store();
+    std::optional<com::Error> unreadable;
     for (int32_t i = 1; i <= m_maxItems && store->Exists(StoredName(i)); ++i) {
-        std::string text = store->Item(StoredName(i)).ToString();
-        if (text.empty()) continue;  // an emptied entry
+        std::string text;
+        try {
+            text = store->Item(StoredName(i)).ToString();
+        } catch (const com::Error& error) {
+            if (!unreadable)
+                unreadable = com::Error(error.Number(), error.Source(),
+                                        "the stored value " + StoredName(i) + " is ignored: " + error.Description());
+            continue;
+        }
+        if (text.empty() || (!m_allowRepeats && Find(text) != 0)) continue;  // emptied, or a repeat
         m_entries->Add(std::move(text));
         m_storedNames.push_back(StoredName(i));
     }
+    if (unreadable) ShowFailure(kClass, "Init", *unreadable);
 }
 
 void CPropGroupList::InsertFront(const std::string& text, std::optional<std::string> key) {
@@ -147,14 +161,15 @@ void CPropGroupList::RemoveEntry(int32_t position) {
     m_storedNames.erase(m_storedNames.begin() + (position - 1));
 }
 
+// One batch: a crash in the middle leaves the old list in the store, never a mix of both.
 void CPropGroupList::Rewrite() {
     const com::Ptr<ox::Settings> store = Store();
     const int32_t count = m_entries->Count();
-    for (int32_t k = 1; k <= count; ++k) {
-        store->SetItem(StoredName(k), m_entries->At(k).item);
-        m_storedNames[static_cast<std::size_t>(k - 1)] = StoredName(k);
-    }
-    for (int32_t k = count + 1; k <= m_maxItems; ++k) store->SetItem(StoredName(k), "");
+    ox::WriteTogether(store, [&] {
+        for (int32_t k = 1; k <= count; ++k) store->SetItem(StoredName(k), m_entries->At(k).item);
+        for (int32_t k = count + 1; k <= m_maxItems; ++k) store->SetItem(StoredName(k), "");
+    });
+    for (int32_t k = 1; k <= count; ++k) m_storedNames[static_cast<std::size_t>(k - 1)] = StoredName(k);
 }
 
 }  // namespace Formwork

@@ -48,6 +48,21 @@ TEST_F(CPropGroupListTest, init_skips_empty_values_and_stops_at_the_first_missin
     EXPECT_EQ(Entries(*Loaded(2, false)), (Texts{"alpha"}));  // never beyond the maximum
 }
 
+TEST_F(CPropGroupListTest, init_skips_repeats_and_values_that_are_no_text_reporting_the_first_once) {
+    Store({"alpha", "beta", "Alpha", nullptr, nullptr});
+    Settings().SetItem("R2", com::Variant::Null());
+    Settings().SetItem("R4", com::Variant::Null());
+    Settings().SetItem("R5", "gamma");
+    User().QueueMessageBox(controls::mb::Ok);
+    auto list = Loaded(5, false);
+    EXPECT_EQ(Entries(*list), (Texts{"alpha", "gamma"}));
+    ASSERT_EQ(User().MessageBoxes().size(), 1u);
+    EXPECT_EQ(User().MessageBoxes()[0].text.rfind("ERROR CPropGroupList::Init 94 the stored value R2 is ignored: ", 0), 0u)
+        << User().MessageBoxes()[0].text;
+    list->Add("delta");
+    EXPECT_EQ(Stored(5), (Texts{"delta", "alpha", "gamma", "", ""}));
+}
+
 TEST_F(CPropGroupListTest, a_known_value_moves_to_the_front_and_a_new_one_drops_the_oldest) {
     Store({"alpha", "beta", "gamma"});
     auto list = Loaded(3, false);
