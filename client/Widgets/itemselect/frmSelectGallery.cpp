@@ -12,6 +12,8 @@
 
 #include "interfaces/NodeTypeMask.h"
 
+#include "com/KeepAlive.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -99,19 +101,26 @@ void frmSelectGallery::FillImageList() {
     m_tvGallery->SetImageList(m_imglistGallery);
 }
 
+// The handlers read the server and end the modal show, after which the caller may let go.
 void frmSelectGallery::ConnectEvents() {
-    m_connections.Add(m_form->Activate, [this] { Form_Activate(); });
-    m_connections.Add(m_form->QueryUnload, [this](bool&, controls::UnloadMode) { Form_QueryUnload(); });
-    m_connections.Add(m_tvGallery->NodeClick, [this](const com::Ptr<controls::Node>& node) { tvGallery_NodeClick(node); });
-    m_connections.Add(m_tvGallery->Expand, [this](const com::Ptr<controls::Node>& node) { FillBranch(node); });
-    m_connections.Add(m_tvGallery->DblClick, [this] { tvGallery_DblClick(); });
-    m_connections.Add(m_btnOk->Click, [this] { btnOk_Click(); });
-    m_connections.Add(m_btnCancel->Click, [this] { btnCancel_Click(); });
+    m_connections.Add(m_form->Activate, com::KeepingAlive(this, [this] { Form_Activate(); }));
+    m_connections.Add(m_form->QueryUnload,
+                      com::KeepingAlive(this, [this](bool&, controls::UnloadMode) { Form_QueryUnload(); }));
+    m_connections.Add(m_tvGallery->NodeClick, com::KeepingAlive(this, [this](const com::Ptr<controls::Node>& node) {
+                          tvGallery_NodeClick(node);
+                      }));
+    m_connections.Add(m_tvGallery->Expand, com::KeepingAlive(this, [this](const com::Ptr<controls::Node>& node) {
+                          FillBranch(node);
+                      }));
+    m_connections.Add(m_tvGallery->DblClick, com::KeepingAlive(this, [this] { tvGallery_DblClick(); }));
+    m_connections.Add(m_btnOk->Click, com::KeepingAlive(this, [this] { btnOk_Click(); }));
+    m_connections.Add(m_btnCancel->Click, com::KeepingAlive(this, [this] { btnCancel_Click(); }));
 }
 
 void frmSelectGallery::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServer,
                             com::Ptr<ox::Node> pRootNode, com::Ptr<com::Unknown>, com::Ptr<ox::MainWindow> pMainWindow,
                             bool) {
+    const com::KeepAlive alive(this);
     OxCliCmn::Guard(m_session, OxCliCmn::Sites::frmSelectGallery::Init, [&] {
         m_session = std::move(pSession);
         m_server = std::move(pServer);
@@ -125,7 +134,7 @@ void frmSelectGallery::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server>
 
 void frmSelectGallery::BuildTree() {
     m_tvGallery->Clear();
-    const int32_t rootType = Required(m_rootNode, "the root node").Type();
+    const int32_t rootType = Required(com::Hold(m_rootNode), "the root node")->Type();
     OxCliCmn::FillContainerTree(m_tvGallery, m_server, m_session, rootType, kNoExtraTypes, false, kRights, true);
     ApplyTexts(rootType);
 }
@@ -138,7 +147,10 @@ void frmSelectGallery::ApplyTexts(int32_t rootType) {
     m_lblName->SetCaption(std::string(found->label));
 }
 
-void frmSelectGallery::ShowModal(com::Ptr<com::Unknown> owner) { m_form->ShowModal(std::move(owner)); }
+void frmSelectGallery::ShowModal(com::Ptr<com::Unknown> owner) {
+    const com::KeepAlive alive(this);
+    m_form->ShowModal(std::move(owner));
+}
 
 void frmSelectGallery::UnInit() {
     m_session.Reset();
@@ -152,7 +164,7 @@ void frmSelectGallery::UnInit() {
 // The hourglass shows while the branch is read, and goes on every exit.
 void frmSelectGallery::FillBranch(const com::Ptr<controls::Node>& treeNode) {
     const HourglassPointer hourglass;
-    const int32_t rootType = Required(m_rootNode, "the root node").Type();
+    const int32_t rootType = Required(com::Hold(m_rootNode), "the root node")->Type();
     OxCliCmn::ExpandContainerNode(m_tvGallery, treeNode, m_server, m_session, kNoExtraTypes, rootType, kRights);
 }
 

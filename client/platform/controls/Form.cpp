@@ -18,6 +18,29 @@ void CollectButtons(const std::vector<com::Ptr<Control>>& controls, std::vector<
 
 Form::Form(std::string caption) : m_caption(std::move(caption)) { SetVisible(false); }
 
+Form::~Form() { StopBeingActive(); }
+
+// Forms live on the one user-interface thread.
+Form*& Form::ActiveForm() {
+    static Form* active = nullptr;
+    return active;
+}
+
+void Form::BecomeActive() {
+    ActiveForm() = this;
+    Activate();
+}
+
+void Form::StopBeingActive() {
+    if (ActiveForm() == this) ActiveForm() = nullptr;
+}
+
+void Form::UserActivate() {
+    if (ActiveForm() == this) return;  // the program got the focus back: the form was active all along
+    const com::Ptr<Form> keepAlive(this);
+    BecomeActive();
+}
+
 void Form::Add(com::Ptr<Control> control) {
     if (!control) throw com::Error::Runtime(com::err::ObjectRequired, "Form");
     m_controls.push_back(std::move(control));
@@ -29,7 +52,7 @@ void Form::Show() {
     m_loaded = true;
     SetVisible(true);
     if (!m_modal) ShownModeless()(keepAlive);
-    Activate();
+    BecomeActive();
 }
 
 Signal<com::Ptr<Form>>& Form::ShownModeless() {
@@ -58,12 +81,15 @@ void Form::ShowModal(com::Ptr<com::Unknown> owner) {
 }
 
 void Form::EndModal() {
-    SetVisible(false);
+    Hide();
     m_modal = false;
     m_owner.Reset();
 }
 
-void Form::Hide() { SetVisible(false); }
+void Form::Hide() {
+    StopBeingActive();
+    SetVisible(false);
+}
 
 bool Form::Unload(UnloadMode mode) {
     if (!m_loaded) return true;
@@ -74,7 +100,7 @@ bool Form::Unload(UnloadMode mode) {
     Unloading(cancel);
     if (cancel) return false;
     m_loaded = false;
-    SetVisible(false);
+    Hide();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Form: a top-level window. Show is modeless; ShowModal hands the form to the user driver and
 // returns once the form is hidden or unloaded. Unload asks QueryUnload and Unloading first, either
-// of which may cancel. Enter and Esc reach the form's default and cancel buttons.
+// of which may cancel. Enter and Esc reach the form's default and cancel buttons. Activate is
+// raised when a form becomes the active form of this program: when it is shown, and when the
+// person comes back to it from another form of the program, not when the program regains focus.
 
 #include "controls/Control.h"
 #include "controls/Picture.h"
@@ -54,7 +56,7 @@ public:
 
     // What the person does.
     void UserClose() { Unload(UnloadMode::FormControlMenu); }  // the close box
-    void UserActivate() { Activate(); }
+    void UserActivate();  // its window became active: an Activate unless it was the active form
     void UserPressEnter();   // clicks the enabled default button, if any
     void UserPressEscape();  // clicks the enabled cancel button, if any
 
@@ -68,6 +70,11 @@ public:
     static const com::DispatchTable<Form>& Members();
 
 private:
+    ~Form() override;
+
+    static Form*& ActiveForm();  // the form activated last; none once it is hidden or gone
+    void BecomeActive();
+    void StopBeingActive();
     com::Ptr<CommandButton> FindButton(bool (CommandButton::*role)() const) const;
     void EndModal();
     void ShowModalMember(std::optional<com::Ptr<com::Unknown>> owner) { ShowModal(owner.value_or(nullptr)); }

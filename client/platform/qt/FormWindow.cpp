@@ -106,12 +106,11 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// Show raises the form's first Activate itself; the window reports the later ones.
+// The form decides whether an activation makes it the program's active form (an Activate) or
+// only gives the program the focus back.
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) m_wasInactive = true;
-    else if (std::exchange(m_wasInactive, false)) m_form->UserActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_form->UserActivate();
 }
 
 }  // namespace qtfront

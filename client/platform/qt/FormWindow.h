@@ -41,7 +41,6 @@ private:
     QMenuBar* m_menuBar;
     QWidget* m_content;
     ChildViews m_children;
-    bool m_wasInactive = false;
     std::optional<std::string> m_shownMenus;  // what the menu bar was built from
     controls::Connections m_menuConnections;
     controls::Connections m_connections;

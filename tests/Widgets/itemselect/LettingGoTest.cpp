@@ -1,5 +1,6 @@
-// The item-selection control when its host lets go of it from inside its events or the gallery
-// dialog it shows: the control lives until the call returns and leaves nothing alive.
+// The item-selection control and its gallery dialog when their host lets go of them from inside
+// the control's events, the busy state or the dialog: they live until the call returns and leave
+// nothing alive.
 #include "HostWindows.h"
 #include "SampleSite.h"
 
@@ -36,6 +37,7 @@ struct ControlWorld {
         controls::Screen::Instance();  // made on first use and kept: not one of the objects counted
         control->OnSelectedItemKeyChanged.Connect([this](const std::string&) { Hook(); });
         control->PropertyChanged.Connect([this](const std::string&) { Hook(); });
+        window->Frame().ObserveBusy([this](bool) { Hook(); });  // the gallery dialog's busy state
         control->Init(site->Session(), site->Server(), window, false);
     }
     void OnEachCall(std::function<void()> h) { hook = std::move(h); }

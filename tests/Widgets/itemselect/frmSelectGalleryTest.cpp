@@ -122,6 +122,20 @@ TEST_F(GalleryDialog, ok_after_a_click_takes_the_node_clicked_last) {
     EXPECT_FALSE(dialog->UserCancelled());
 }
 
+TEST_F(GalleryDialog, the_program_regaining_focus_keeps_the_click_and_coming_back_from_another_form_selects_again) {
+    InitWithRoot(guid::Channels);
+    Show([this](controls::Form& form) {
+        dialog->tvGallery()->UserClick(TreeNode(guid::News));
+        form.UserActivate();  // back from another program
+        EXPECT_EQ(dialog->SelectedGuid(), guid::News);
+        const com::Ptr<controls::Form> other = com::Make<controls::Form>("Other");
+        other->Show();
+        form.UserActivate();  // back from another form of the program
+        EXPECT_EQ(dialog->SelectedGuid(), guid::Channels);
+        dialog->btnOk()->UserClick();
+    });
+}
+
 TEST_F(GalleryDialog, cancel_after_a_click_empties_the_choice) {
     for (const bool byEscape : {false, true}) {
         SCOPED_TRACE(byEscape);

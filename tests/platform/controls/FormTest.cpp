@@ -113,6 +113,22 @@ TEST(Form, unload_asks_query_unload_then_unloading_and_either_may_cancel) {
     EXPECT_EQ(events, (std::vector<std::string>{"query 1", "query 0", "unload"}));
 }
 
+TEST(Form, activate_comes_on_show_and_on_coming_back_from_another_form_not_when_the_program_regains_focus) {
+    const com::Ptr<Form> first = com::Make<Form>("First");
+    const com::Ptr<Form> second = com::Make<Form>("Second");
+    std::vector<std::string> activated;
+    first->Activate.Connect([&] { activated.push_back("first"); });
+    second->Activate.Connect([&] { activated.push_back("second"); });
+    first->Show();
+    first->UserActivate();  // back from another program
+    second->Show();
+    first->UserActivate();  // back from the second form
+    first->UserActivate();
+    second->Hide();
+    second->Show();         // shown again
+    EXPECT_EQ(activated, (std::vector<std::string>{"first", "second", "first", "second"}));
+}
+
 TEST(CommonDialog, chosen_file_gets_the_default_extension_and_cancel_is_reported) {
     ScriptedUserDriver driver;
     ScopedUserDriver installed(driver);
