@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include "support/ErrorOf.h"
+#include "support/LetGoSweep.h"
 
 namespace {
 namespace guid = testing_shared::guid;
@@ -178,3 +179,44 @@ TEST(CEventHandlerRegistration, listed_under_the_panelkit_identities_and_not_cre
               com::err::CannotCreateObject);
     EXPECT_TRUE(com::Make<Panelkit::CEventHandler>()->Supports(Panelkit::_CEventHandler::IID));
 }
+
+namespace {
+
+// The handler fired with one change of every kind queued; the host lets go of it in one event.
+struct FiringWorld {
+    std::unique_ptr<outside::ContentServer> site = testing_shared::OpenSampleSite();
+    com::Ptr<outside::HostWindow> window = testing_shared::NewHostWindow();
+    controls::ScriptedUserDriver driver;
+    controls::ScopedUserDriver installed{driver};
+    com::Ptr<Panelkit::CEventHandler> handler = com::Make<Panelkit::CEventHandler>();
+    Panelkit::CEventHandler* const raw = handler.Get();  // how the host calls: its reference may go meanwhile
+    std::function<void()> hook;
+
+    FiringWorld() {
+        handler->Init(site->Server(), site->Session(), window);
+        const auto node = [&](const std::string& g) { return site->Server()->GetNodeByGuid(g, true); };
+        handler->AddNodeCreatedEvent(node(guid::Home));
+        handler->AddSimpleNodeDeletedEvent("{S}");
+        handler->AddComplexNodeDeletedEvent(com::Variant("{C}"), com::Variant("{PC}"));
+        handler->AddNodeMovedEvent(node(guid::Imprint), "{OLD}");
+        handler->AddNodeChangedEvent(node(guid::Logo));
+        handler->AddShortcutsToNodeChangedEvent(node(guid::PressKit2025));
+        handler->AddNodeShortcutModifiedEvent("{SC}");
+        window->Frame().Subscribe([this](const DeliveredEvent&) {
+            if (hook) hook();
+        });
+    }
+    void OnEachCall(std::function<void()> h) { hook = std::move(h); }
+    void LetGo(test::LetGo how) {
+        if (how == test::LetGo::Release) handler.Reset();
+        else raw->UnInit();
+    }
+    std::size_t ErrorsShown() const { return driver.ErrorDialogs().size(); }
+};
+
+TEST(CEventHandlerLettingGo, firing_survives_the_host_letting_go_of_the_handler_inside_any_event) {
+    for (test::LetGo how : {test::LetGo::Release, test::LetGo::UnInit})
+        test::SweepLettingGo<FiringWorld>([](FiringWorld& w) { w.raw->FireAllEvents(); }, how);
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 
 #include "interfaces/ClassIds.h"
 
+#include "com/KeepAlive.h"
 #include "com/Object.h"
 
 #include <string>
@@ -74,7 +75,9 @@ public:
     void AddNodeChangedEvent(const com::Ptr<ox::Node>& pNode) { OxCliCmn::Required(m_queues.changedNodes).Add(pNode); }
     void AddNodeCreatedEvent(const com::Ptr<ox::Node>& pNode) { OxCliCmn::Required(m_queues.createdNodes).Add(pNode); }
 
+    // The host may let go of the handler from inside any event.
     void FireAllEvents() {
+        const com::KeepAlive alive(this);
         FireNodeCreatedEvents();
         FireSimpleNodeDeletedEvents();
         FireComplexNodeDeletedEvents();
@@ -85,25 +88,25 @@ public:
     }
     // Each walks the queue it started with, with the main window it started with, even if the
     // host clears or uninitialises the handler from inside an event.
-    void FireNodeCreatedEvents() { OxCliCmn::NotifyNodeCreatedList(Held(m_queues.createdNodes), Held(m_mainWindow)); }
+    void FireNodeCreatedEvents() { OxCliCmn::NotifyNodeCreatedList(com::Hold(m_queues.createdNodes), com::Hold(m_mainWindow)); }
     void FireNodeMovedEvents() {
-        OxCliCmn::NotifyNodeMovedList(Held(m_queues.movedNodes), Held(m_queues.oldParents), Held(m_mainWindow));
+        OxCliCmn::NotifyNodeMovedList(com::Hold(m_queues.movedNodes), com::Hold(m_queues.oldParents), com::Hold(m_mainWindow));
     }
     void FireSimpleNodeDeletedEvents() {
-        OxCliCmn::NotifySimpleNodeDeletedList(Held(m_queues.simpleDeletions), Held(m_mainWindow));
+        OxCliCmn::NotifySimpleNodeDeletedList(com::Hold(m_queues.simpleDeletions), com::Hold(m_mainWindow));
     }
     void FireComplexNodeDeletedEvents() {
-        OxCliCmn::NotifyComplexNodeDeletedList(Held(m_queues.complexDeletions), Held(m_queues.complexDeletionParents),
-                                               Held(m_mainWindow));
+        OxCliCmn::NotifyComplexNodeDeletedList(com::Hold(m_queues.complexDeletions), com::Hold(m_queues.complexDeletionParents),
+                                               com::Hold(m_mainWindow));
     }
     void FireShortcutsToNodeChangedEvents() {
-        OxCliCmn::NotifyShortcutsToNodeChangedList(Held(m_server), Held(m_queues.shortcutTargets), Held(m_mainWindow));
+        OxCliCmn::NotifyShortcutsToNodeChangedList(com::Hold(m_server), com::Hold(m_queues.shortcutTargets), com::Hold(m_mainWindow));
     }
     void FireNodeShortcutModifiedEvents() {
-        OxCliCmn::RaiseDbEvntList(Held(m_mainWindow), Held(m_queues.modifiedShortcuts), "Shortcuts",
+        OxCliCmn::RaiseDbEvntList(com::Hold(m_mainWindow), com::Hold(m_queues.modifiedShortcuts), "Shortcuts",
                                   std::string(OxCliCmn::DbEventName::Modified));
     }
-    void FireNodeChangedEvents() { OxCliCmn::NotifyNodeChangedList(Held(m_queues.changedNodes), Held(m_mainWindow)); }
+    void FireNodeChangedEvents() { OxCliCmn::NotifyNodeChangedList(com::Hold(m_queues.changedNodes), com::Hold(m_mainWindow)); }
 
     // Discards every queued change unsent; the object is initialised afterwards, with the objects
     // it had (none when it was never initialised).
@@ -151,11 +154,6 @@ private:
         com::Ptr<ox::StringList> complexDeletionParents;  // entry i belongs to complex deletion i
         com::Ptr<ox::NodeList> createdNodes;
     };
-
-    template <class T>
-    static com::Ptr<T> Held(const com::Ptr<T>& object) {
-        return object;
-    }
 
     // Made in this order, each node list initialised as soon as it exists; a failure leaves the
     // object as it was.
