@@ -1,6 +1,7 @@
 #include "Formwork/CFrameworkDlg.h"
 
 #include "Formwork/TypeLibrary.h"
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 
 namespace Formwork {
@@ -24,13 +25,14 @@ void CFrameworkDlg::ShowDialog(com::Ptr<ox::Session> pOXSession, com::Ptr<ox::Se
                                com::Ptr<ox::MainWindow> pOXMainWindow, std::string strProgId, bool bReadonly,
                                std::string strTitle, std::optional<com::Variant> Width,
                                std::optional<com::Variant> Height) {
+    const com::KeepAlive alive(this);  // the host may let go of it while the control starts
     m_window.Close();
     m_window = FrameWindow(pOXMainWindow);
     try {
         m_window.Load({pOXSession, pOXServer, pOXNode, pSubObject, std::move(strProgId), std::move(strTitle),
                        std::move(Width), std::move(Height), bReadonly});
         m_window.Window()->Show();
-        m_buttons.ReadAnswers(*m_window.Window()->Properties());
+        m_buttons.ReadAnswers(*m_window.Values());
     } catch (...) {
         m_window = FrameWindow();  // a failed dialog keeps no window
         throw;

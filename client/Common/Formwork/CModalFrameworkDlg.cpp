@@ -2,6 +2,7 @@
 
 #include "Formwork/FrameWindow.h"
 #include "Formwork/TypeLibrary.h"
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 
 namespace Formwork {
@@ -41,11 +42,13 @@ void CModalFrameworkDlg::ShowModalDialogEx(com::Ptr<ox::Session> pOXSession, com
 
 bool CModalFrameworkDlg::ButtonClicked(int32_t lIndex) const { return m_buttons.Clicked(lIndex); }
 
+// The host may let go of this object while the dialog is up.
 void CModalFrameworkDlg::Show(const com::Ptr<ox::MainWindow>& mainWindow, const DialogRequest& request) {
+    const com::KeepAlive alive(this);
     FrameWindow frame(mainWindow);
     frame.Load(request);
     frame.Window()->ShowModal();
-    m_buttons.ReadAnswers(*frame.Window()->Properties());
+    m_buttons.ReadAnswers(*frame.Values());
     frame.Close();
 }
 

@@ -19,8 +19,8 @@ struct DialogRequest {
     com::Ptr<com::Unknown> subObject;
     std::string progId;
     std::string title;
-    std::optional<com::Variant> width;   // written only when passed
-    std::optional<com::Variant> height;  // written only when passed
+    std::optional<com::Variant> width;   // written only when passed (Missing is not passed)
+    std::optional<com::Variant> height;  // written only when passed (Missing is not passed)
     bool readOnly = false;
 
     // Writes the values in the order the definition expects: ProgID, title, height, width, the

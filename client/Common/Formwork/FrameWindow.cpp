@@ -28,8 +28,14 @@ FrameWindow& FrameWindow::operator=(FrameWindow&& other) noexcept {
 
 FrameWindow::~FrameWindow() { DetachQuietly(); }
 
+com::Ptr<ox::Settings> FrameWindow::Values() const {
+    com::Ptr<ox::Settings> store = m_window ? m_window->Properties() : nullptr;
+    if (!store) throw com::Error::Runtime(com::err::ObjectRequired, "Formwork", "the frame window has no value store");
+    return store;
+}
+
 void FrameWindow::Load(const DialogRequest& request) {
-    request.WriteTo(*m_window->Properties());
+    request.WriteTo(*Values());
     m_window->Load(m_mainWindow->ResolvePath(kDefinitionFile));
 }
 

@@ -22,6 +22,8 @@ public:
     void Close();
 
     const com::Ptr<ox::MainWindow>& Window() const { return m_window; }
+    // The window's value store; a window without one fails with 424.
+    com::Ptr<ox::Settings> Values() const;
 
 private:
     void DetachQuietly() noexcept;

@@ -9,7 +9,13 @@
 #include "com/Registry.h"
 #include "server/ContentServer.h"
 
+#include "support/LetGoSweep.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
 
 namespace {
 using Formwork::CFrameworkDlg;
@@ -80,6 +86,7 @@ TEST_F(DialogHostTest, modal_host_writes_the_request_in_order_then_loads_shows_r
         {std::nullopt, std::nullopt, {}},
         {std::nullopt, com::Variant(int32_t{3000}), {"HEIGHT"}},
         {com::Variant("6000"), com::Variant(int32_t{3000}), {"HEIGHT", "WIDTH"}},
+        {com::Variant::Missing(), com::Variant::Missing(), {}},  // Missing from C++: not passed
     };
     for (const Case& c : cases) {
         Rerecord();
@@ -89,12 +96,13 @@ TEST_F(DialogHostTest, modal_host_writes_the_request_in_order_then_loads_shows_r
                                         Request("frame1", c.sizes),
                                         {"frame1.ShowModal", "frame1.Properties", "frame1.SetParentWindow none",
                                          "frame1 released"}}));
-        EXPECT_EQ(FrameStore("frame1").Exists("MODAL_DIALOG_WIDTH"), c.width.has_value());
-        EXPECT_EQ(FrameStore("frame1").Exists("MODAL_DIALOG_HEIGHT"), c.height.has_value());
+        EXPECT_EQ(FrameStore("frame1").Exists("MODAL_DIALOG_WIDTH"), std::ranges::count(c.sizes, "WIDTH") == 1);
+        EXPECT_EQ(FrameStore("frame1").Exists("MODAL_DIALOG_HEIGHT"), std::ranges::count(c.sizes, "HEIGHT") == 1);
+        if (c.width && !c.width->IsMissing()) {  // the size goes in unchanged, the text as text
+            EXPECT_EQ(FrameStore("frame1").Item("MODAL_DIALOG_WIDTH").Type(), com::VarType::String);
+        }
     }
-    // The size goes in unchanged, the text as text.
-    EXPECT_EQ(FrameStore("frame1").Item("MODAL_DIALOG_WIDTH").Type(), com::VarType::String);
-    ASSERT_EQ(User().FramedDialogs().size(), 3u);
+    ASSERT_EQ(User().FramedDialogs().size(), 4u);
     EXPECT_EQ(User().FramedDialogs()[0].width, 6000);  // the definition's own size
     EXPECT_EQ(User().FramedDialogs()[2].width, 6000);
     EXPECT_EQ(User().FramedDialogs()[2].height, 3000);
@@ -171,6 +179,21 @@ TEST_F(DialogHostTest, a_missing_definition_reaches_the_caller_with_the_window_r
     EXPECT_EQ(Flags(*modeless), (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(DialogHostTest, a_frame_window_without_a_value_store_fails_with_424_and_is_released) {
+    m_main->withoutStore = true;
+    for (const auto& show : std::vector<std::function<void()>>{[&] { ShowModal(*com::Make<CModalFrameworkDlg>()); },
+                                                               [&] { ShowModeless(*com::Make<CFrameworkDlg>()); }}) {
+        m_log->calls.clear();
+        const auto error = Failure(show);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Number(), com::err::ObjectRequired);
+        EXPECT_EQ(error->Description(), "Object required: the frame window has no value store");
+        EXPECT_EQ(m_log->calls.back(), "frame1 released");
+        Rerecord();
+        m_main->withoutStore = true;
+    }
+}
+
 TEST_F(DialogHostTest, a_modeless_host_keeps_its_window_until_the_next_dialog_or_its_end) {
     auto host = com::Make<CFrameworkDlg>();
     EXPECT_FALSE(host->Window());
@@ -194,6 +217,49 @@ TEST_F(DialogHostTest, a_modeless_host_keeps_its_window_until_the_next_dialog_or
     m_log->calls.clear();
     host.Reset();
     EXPECT_EQ(m_log->calls, (Calls{"frame2.SetParentWindow none", "frame2 released"}));
+}
+
+// A dialog host shown over the recording main window; the host lets go of the dialog host inside
+// one of the window and store calls it makes.
+template <class Host>
+struct DialogWorld {
+    test::TempFolder folder;
+    controls::ScriptedUserDriver driver;
+    controls::ScopedUserDriver installed{driver};
+    com::Ptr<outside::HostWindow> main;
+    std::unique_ptr<outside::ContentServer> server = outside::ContentServer::OpenInMemory();
+    formwork_test::CallLog log = std::make_shared<formwork_test::Recording>();
+    com::Ptr<formwork_test::RecordingWindow> window;
+    com::Ptr<Host> host = com::Make<Host>();
+    Host* const raw = host.Get();  // how the host calls: its reference may go meanwhile
+
+    DialogWorld() {
+        std::filesystem::create_directories(folder.Path() / "host");
+        std::ofstream(folder.Path() / "host" / "dialog.axs") << kThreeButtons;
+        main = outside::HostWindow::OpenMain(folder.Path() / "settings.db", folder.Path() / "host");
+        window = com::Make<formwork_test::RecordingWindow>(main, "main", log);
+        driver.QueueFramedDialog({true, false, false});
+    }
+    ~DialogWorld() { ProbeControl::Inits().clear(); }
+    void OnEachCall(std::function<void()> hook) { log->onCall = std::move(hook); }
+    void LetGo(test::LetGo) { host.Reset(); }  // neither host has UnInit or Clear
+    std::size_t ErrorsShown() const { return driver.ErrorDialogs().size(); }
+    com::Ptr<ox::Node> Node() const { return com::Query<ox::Node>(server->Server()); }
+};
+
+TEST(DialogHostLettingGo, both_hosts_survive_their_caller_letting_go_inside_any_window_call) {
+    test::SweepLettingGo<DialogWorld<CModalFrameworkDlg>>(
+        [](DialogWorld<CModalFrameworkDlg>& w) {
+            w.raw->ShowModalDialog(w.server->Session(), w.server->Server(), w.Node(), nullptr, w.window,
+                                   ProbeControl::ProgId, "Properties");
+        },
+        test::LetGo::Release);
+    test::SweepLettingGo<DialogWorld<CFrameworkDlg>>(
+        [](DialogWorld<CFrameworkDlg>& w) {
+            w.raw->ShowDialog(w.server->Session(), w.server->Server(), w.Node(), nullptr, w.window,
+                              ProbeControl::ProgId, false, "Gallery");
+        },
+        test::LetGo::Release);
 }
 
 TEST(FormworkRegistration, every_class_is_registered_creatable_with_its_identifiers) {
