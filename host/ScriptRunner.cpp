@@ -176,13 +176,21 @@ void ScriptRunner::Sort(const Args& args) {
     Refuse("the list has no column '" + wanted + "'");
 }
 
-// In place when the list shows the item, else as the context menu's Rename.
+// In place in the list when it shows the item, else in the tree when it shows the node, else as
+// the context menu's Rename. An edit the host refuses is said so.
 void ScriptRunner::Rename(const Args& args) {
     std::string name = args[1];
     for (std::size_t i = 2; i < args.size(); ++i) name += " " + args[i];
     const std::string key = Key(args[0]);
-    if (const com::Ptr<controls::ListItem> item = m_host.ListModel().Find(key)) m_host.ListModel().UserEditLabel(item, name);
-    else m_host.RunMenuCommand(MenuCommand::Rename, key, name);
+    if (const com::Ptr<controls::ListItem> item = m_host.ListModel().Find(key)) {
+        if (!m_host.ListModel().UserBeginLabelEdit(item)) Refuse("'" + args[0] + "' cannot be renamed");
+        m_host.ListModel().UserEndLabelEdit(name);
+    } else if (const com::Ptr<controls::Node> node = m_host.TreeModel().Find(key)) {
+        if (!m_host.TreeModel().UserBeginLabelEdit(node)) Refuse("'" + args[0] + "' cannot be renamed");
+        m_host.TreeModel().UserEndLabelEdit(name);
+    } else {
+        m_host.RunMenuCommand(MenuCommand::Rename, key, name);
+    }
 }
 
 // A drag from the list when it shows the node, else from the tree, onto the target in the tree

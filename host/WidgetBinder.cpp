@@ -17,7 +17,11 @@ void WidgetBinder::Click(const std::string& strKey) {
 
 bool WidgetBinder::DblClick(const std::string&) { return true; }
 
-void WidgetBinder::BeforeLabelEdit(const std::string& strKey, int16_t&) { m_editKey = strKey; }
+// The server root has no name of its own to change.
+void WidgetBinder::BeforeLabelEdit(const std::string& strKey, int16_t& cancel) {
+    m_editKey = strKey == m_host.RootKey() ? std::string() : strKey;
+    if (m_editKey.empty()) cancel = com::Variant::True;
+}
 
 void WidgetBinder::AfterLabelEdit(int16_t& cancel, const std::string& NewString) {
     if (cancel != 0 || m_editKey.empty()) return;

@@ -57,6 +57,7 @@ QVTreeview::QVTreeview()
     m_tree->Move(0, 0, 4800, 3600);
     m_tree->SetImageList(m_images);
     m_tree->SetOLEDropMode(kManualDrop);  // drops reach the drag binder, as on the list
+    m_tree->SetLabelEdit(static_cast<int16_t>(controls::TreeLabelEdit::Automatic));  // renames reach the action binder
     m_frame->Add(m_tree);
     OxCliCmn::ApplyLocaleFont(m_tree->Font(), 8);
     ConnectEvents();
@@ -70,6 +71,12 @@ void QVTreeview::ConnectEvents() {
     m_connections.Add(tree.MouseUp, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); }));
     m_connections.Add(tree.NodeClick, com::KeepingAlive(this, [this](com::Ptr<Node> node) { OnNodeClick(node); }));
     m_connections.Add(tree.LostFocus, com::KeepingAlive(this, [this] { m_tree->SetDropHighlight(nullptr); }));
+    m_connections.Add(tree.BeforeLabelEdit, com::KeepingAlive(this, [this](bool& cancel) { OnBeforeLabelEdit(cancel); }));
+    m_connections.Add(tree.AfterLabelEdit, com::KeepingAlive(this, [this](bool& cancel, std::string& newString) {
+        int16_t binderCancel = cancel ? com::Variant::True : com::Variant::False;
+        Required(com::Hold(m_action), "BindWidgetAction")->AfterLabelEdit(binderCancel, newString);
+        cancel = binderCancel != 0;
+    }));
     m_connections.Add(tree.OLEStartDrag, com::KeepingAlive(this, [this](com::Ptr<controls::DataObject> data, int32_t& allowed) {
         OnStartDrag(data, allowed);
     }));
@@ -391,6 +398,18 @@ void QVTreeview::OnStartDrag(com::Ptr<controls::DataObject> data, int32_t& allow
 void QVTreeview::OnCompleteDrag(int32_t effect) {
     Required(com::Hold(m_dragBinder), "OLEDragDrop")->OLECompleteDrag(effect);
     m_dragging = false;
+}
+
+// The host decides whether a node may be renamed; a keyless node (a placeholder) never is.
+void QVTreeview::OnBeforeLabelEdit(bool& cancel) {
+    const com::Ptr<Node> node = m_tree->EditingNode();
+    if (!node || node->Key().empty()) {
+        cancel = true;
+        return;
+    }
+    int16_t binderCancel = cancel ? com::Variant::True : com::Variant::False;
+    Required(com::Hold(m_action), "BindWidgetAction")->BeforeLabelEdit(node->Key(), binderCancel);
+    cancel = binderCancel != 0;
 }
 
 std::string QVTreeview::KeyAt(float x, float y) const {

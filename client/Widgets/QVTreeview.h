@@ -118,6 +118,7 @@ private:
     void OnNodeClick(const com::Ptr<controls::Node>& node);
     void OnStartDrag(com::Ptr<controls::DataObject> data, int32_t& allowedEffects);
     void OnCompleteDrag(int32_t effect);
+    void OnBeforeLabelEdit(bool& cancel);
     std::string KeyAt(float x, float y) const;  // empty over empty space
 
     // Child controls.

@@ -316,6 +316,20 @@ TEST_F(Treeview, focus_lost_clears_the_drop_highlight) {
     EXPECT_FALSE(Control().DropHighlight());
 }
 
+TEST_F(Treeview, a_label_edit_asks_the_action_binder_with_the_node_s_key_which_may_refuse_it) {
+    FillTop("ROOT", {"A"});
+    log->Clear();
+    EXPECT_TRUE(Control().UserEditLabel(NodeOf("A"), "renamed"));
+    action->cancelLabelEdit = -1;
+    EXPECT_FALSE(Control().UserBeginLabelEdit(NodeOf("ROOT")));
+    EXPECT_THAT(log->Take(), ElementsAre("BeforeLabelEdit(A, 0)", "AfterLabelEdit(0, renamed)", "BeforeLabelEdit(ROOT, 0)"));
+    action->cancelLabelEdit = 0;
+    tree->Add("UNREAD");
+    log->Clear();
+    EXPECT_FALSE(Control().UserBeginLabelEdit(NodeOf("UNREAD")->Child())) << "a placeholder is never renamed";
+    EXPECT_TRUE(log->Take().empty());
+}
+
 // --- The branch refresh --------------------------------------------------------------------
 
 class TreeviewRefresh : public TreeFixture {

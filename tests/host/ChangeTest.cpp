@@ -160,5 +160,15 @@ TEST_F(ChangeFixture, every_change_describes_again_what_it_touched_in_both_views
     EXPECT_EQ(Host().TreeModel().Find(kTransfers)->Text(), "Transfer Window");
 }
 
+TEST_F(ChangeFixture, channels_and_folders_are_renamed_in_place_in_the_tree_and_the_server_root_is_not) {
+    Step("expand /Channels\nexpand /Folders\nrename /Channels/Weather Climate\nrename /Folders/Pages Web Pages\n");
+    EXPECT_EQ(Events(), (std::vector{Event("Modified", NodePath(kWeather)), Event("Modified", NodePath(kPages))}));
+    EXPECT_EQ(Host().TreeModel().Find(kWeather)->Text(), "Climate");
+    EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kPages, true)->Name(), "Web Pages");
+    controls::TreeView& tree = Host().TreeModel();
+    EXPECT_FALSE(tree.UserBeginLabelEdit(tree.Find(Host().RootKey())));
+    EXPECT_TRUE(Events().size() == 2 && m_driver.ErrorDialogs().empty());
+}
+
 }  // namespace
 }  // namespace host_test

@@ -101,6 +101,28 @@ TEST_F(GuiFixture, an_in_place_rename_in_the_list_is_stored_and_sends_the_headle
     EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kQuarterlyResults, true)->Name(), "Annual Results");
 }
 
+TEST_F(GuiFixture, f2_or_a_slow_second_click_renames_the_tree_node_in_place_and_escape_gives_it_up) {
+    ShowNews();
+    QTest::keyClick(m_tree, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "News");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    qt_test::Settle();
+    EXPECT_TRUE(Events().empty());
+    EXPECT_FALSE(Host().TreeModel().EditingNode());
+
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, TreeRow(kNews));  // News is selected already
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    editor->setText("Headlines");
+    QTest::keyClick(editor, Qt::Key_Return);
+    qt_test::Settle();
+    EXPECT_EQ(Events(), std::vector{Event("Modified", NodePath(kNews))});
+    EXPECT_EQ(Host().TreeModel().Find(kNews)->Text(), "Headlines");
+    EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kNews, true)->Name(), "Headlines");
+}
+
 TEST_F(GuiFixture, dragging_a_list_row_onto_a_tree_channel_moves_it_as_the_headless_drag_does) {
     ShowNews();
     const std::string archive = kArchive;

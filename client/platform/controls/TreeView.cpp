@@ -295,6 +295,57 @@ void TreeView::UserToggle(const com::Ptr<Node>& node) {
     if (node && node->Children() > 0) node->SetExpanded(!node->Expanded());
 }
 
+void TreeView::SetLabelEdit(int16_t mode) {
+    if (mode != static_cast<int16_t>(TreeLabelEdit::Automatic) && mode != static_cast<int16_t>(TreeLabelEdit::Manual))
+        throw com::Error::Runtime(com::err::InvalidArgument, kSource, "LabelEdit is 0 (automatic) or 1 (manual)");
+    m_labelEdit = static_cast<TreeLabelEdit>(mode);
+}
+
+void TreeView::StartLabelEdit() {
+    if (m_selected) BeginLabelEdit(com::Ptr<Node>(m_selected));
+}
+
+bool TreeView::UserBeginLabelEdit(const com::Ptr<Node>& node) {
+    return m_labelEdit == TreeLabelEdit::Automatic && BeginLabelEdit(node);
+}
+
+bool TreeView::BeginLabelEdit(const com::Ptr<Node>& node) {
+    const com::Ptr<TreeView> keepAlive(this);
+    m_editing.Reset();
+    SetSelectedItem(node);
+    m_editing = node;  // the handlers ask which node is edited
+    bool cancel = false;
+    BeforeLabelEdit(cancel);
+    if (cancel || !node->IsInTree() || m_editing != node) {
+        m_editing.Reset();
+        return false;
+    }
+    return true;
+}
+
+bool TreeView::UserEndLabelEdit(std::string newText) {
+    const com::Ptr<TreeView> keepAlive(this);
+    const com::Ptr<Node> node = m_editing;
+    if (!node || !node->IsInTree()) {
+        m_editing.Reset();
+        return false;
+    }
+    bool cancel = false;
+    AfterLabelEdit(cancel, newText);
+    m_editing.Reset();
+    if (cancel || !node->IsInTree()) return false;
+    node->SetText(std::move(newText));
+    return true;
+}
+
+bool TreeView::UserEditLabel(const com::Ptr<Node>& node, std::string newText) {
+    return UserBeginLabelEdit(node) && UserEndLabelEdit(std::move(newText));
+}
+
+void TreeView::UserSlowSecondClick(const com::Ptr<Node>& node) {
+    if (node && node.Get() == m_selected) UserBeginLabelEdit(node);
+}
+
 void TreeView::UserFocus() { GotFocus(); }
 
 void TreeView::UserLeave() { LostFocus(); }
@@ -326,6 +377,9 @@ const com::DispatchTable<TreeView>& TreeView::Members() {
         com::Method(7, "HitTest", &TreeView::HitTest),
         com::Method(8, "OLEDrag", static_cast<void (TreeView::*)()>(&TreeView::OLEDrag)),
         com::Method(9, "Refresh", &TreeView::Refresh),
+        com::Get(10, "LabelEdit", &TreeView::LabelEdit),
+        com::Let(10, "LabelEdit", &TreeView::SetLabelEdit),
+        com::Method(11, "StartLabelEdit", &TreeView::StartLabelEdit),
     };
     return table;
 }

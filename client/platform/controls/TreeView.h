@@ -25,6 +25,9 @@ class Nodes;
 // Where Add puts a node relative to another, numbered as the common controls number them.
 enum class TreeRelationship : int16_t { First = 0, Last = 1, Next = 2, Previous = 3, Child = 4 };
 
+// Who may begin a label edit: the person (F2, a slow second click) or only the program.
+enum class TreeLabelEdit : int16_t { Automatic = 0, Manual = 1 };
+
 class TreeView final : public com::Object<TreeView, Control>, public OleDrag {
 public:
     TreeView();
@@ -85,6 +88,21 @@ public:
     void UserFocus();
     void UserLeave();  // the focus moves elsewhere
 
+    // Label editing. The person renames in place in two steps, as in the list: beginning selects
+    // the node and raises BeforeLabelEdit, which may refuse before anything is typed (false: no
+    // editor opens); ending raises AfterLabelEdit with the typed text, which may cancel, and sets
+    // the text otherwise. Escape ends an edit with neither the event nor a new text.
+    int16_t LabelEdit() const { return static_cast<int16_t>(m_labelEdit); }  // default Manual
+    void SetLabelEdit(int16_t mode);
+    void StartLabelEdit();  // on the selected node, whatever LabelEdit says
+    com::Ptr<Node> EditingNode() const { return m_editing; }  // nothing when no edit is open
+    bool UserBeginLabelEdit(const com::Ptr<Node>& node);      // false under Manual or when refused
+    bool UserEndLabelEdit(std::string newText);  // false when cancelled or nothing is being edited
+    void UserCancelLabelEdit() { m_editing.Reset(); }
+    bool UserEditLabel(const com::Ptr<Node>& node, std::string newText);
+    // A click on the selected node that is no double click: begins a label edit, as F2 does.
+    void UserSlowSecondClick(const com::Ptr<Node>& node);
+
     // Events.
     Signal<com::Ptr<Node>> Expand;
     Signal<com::Ptr<Node>> Collapse;
@@ -95,6 +113,8 @@ public:
     Signal<int16_t, int16_t, float, float> MouseUp;
     Signal<> GotFocus;
     Signal<> LostFocus;
+    Signal<bool& /*cancel*/> BeforeLabelEdit;  // on EditingNode
+    Signal<bool& /*cancel*/, std::string& /*newString*/> AfterLabelEdit;
 
     // Change notifications for views.
     Signal<com::Ptr<Node>> NodeInserted;
@@ -129,6 +149,10 @@ private:
     com::Ptr<controls::Font> m_font;
     float m_rowHeight = 240;
     float m_indentation = 285;
+
+    bool BeginLabelEdit(const com::Ptr<Node>& node);
+    TreeLabelEdit m_labelEdit = TreeLabelEdit::Manual;
+    com::Ptr<Node> m_editing;  // the node being renamed in place
 };
 
 }  // namespace controls

@@ -7,12 +7,13 @@
 
 #include "controls/Connections.h"
 #include "qt/ItemModelBase.h"
+#include "qt/LabelEdits.h"
 
 #include "controls/ListView.h"
 
 namespace qtfront {
 
-class ListModel final : public ItemModelBase {
+class ListModel final : public ItemModelBase, public LabelEdits {
     Q_OBJECT
 public:
     static constexpr int DropHighlightRole = Qt::UserRole + 1;
@@ -30,8 +31,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;  // ends a label edit
-    bool BeginLabelEdit(const QModelIndex& index);  // false: the list refuses the rename
-    void CancelLabelEdit();
+    bool BeginLabelEdit(const QModelIndex& index) override;  // false: the list refuses the rename
+    void CancelLabelEdit() override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

@@ -1,6 +1,6 @@
 #include "qt/RowDelegate.h"
 
-#include "qt/ListModel.h"
+#include "qt/LabelEdits.h"
 
 namespace qtfront {
 

@@ -1,19 +1,19 @@
 #pragma once
 // RowDelegate: draws items as usual, in rows of the control's own row height (0 keeps the
 // style's height), so that a pixel position converted to twips lands in the same row the
-// control's hit test finds. Given a list model, it opens an in-place editor only when the list's
-// label edit begins (the host may refuse it before anything is typed), and ends the edit when
-// the editor goes without a commit.
+// control's hit test finds. Given a model's label edits, it opens an in-place editor only when
+// the control's label edit begins (the host may refuse it before anything is typed), and ends
+// the edit when the editor goes without a commit.
 
 #include <QStyledItemDelegate>
 
 namespace qtfront {
 
-class ListModel;
+class LabelEdits;
 
 class RowDelegate final : public QStyledItemDelegate {
 public:
-    RowDelegate(int rowHeight, QObject* parent, ListModel* labelEdits = nullptr)
+    RowDelegate(int rowHeight, QObject* parent, LabelEdits* labelEdits = nullptr)
         : QStyledItemDelegate(parent), m_rowHeight(rowHeight), m_labelEdits(labelEdits) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -22,7 +22,7 @@ public:
 
 private:
     int m_rowHeight;
-    ListModel* m_labelEdits;
+    LabelEdits* m_labelEdits;
 };
 
 }  // namespace qtfront

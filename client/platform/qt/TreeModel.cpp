@@ -120,8 +120,23 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return m_tree->LabelEdit() == static_cast<int16_t>(controls::TreeLabelEdit::Automatic) ? flags | Qt::ItemIsEditable
+                                                                                           : flags;
 }
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!NodeOf(index) || role != Qt::EditRole) return false;
+    return m_tree->UserEndLabelEdit(value.toString().toStdString());
+}
+
+bool TreeModel::BeginLabelEdit(const QModelIndex& index) {
+    Node* node = NodeOf(index);
+    return node && node->IsInTree() && m_tree->UserBeginLabelEdit(com::Ptr<Node>(node));
+}
+
+void TreeModel::CancelLabelEdit() { m_tree->UserCancelLabelEdit(); }
 
 void TreeModel::OnInserted(Node& node) {
     const Node* parent = ParentOf(node);

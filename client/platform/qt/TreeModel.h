@@ -3,10 +3,12 @@
 // adapter reads it lazily and follows its change notifications. A branch is read when a view
 // first asks for it (fetchMore) and forgotten again when its node collapses, so a hidden or
 // collapsed branch costs the views nothing; rows are the control's nodes themselves (the index's
-// internal pointer), so items keep their identity across inserts, removals and sorts.
+// internal pointer), so items keep their identity across inserts, removals and sorts. Renaming
+// in place goes to the control as the person's label edit, which may refuse it.
 
 #include "controls/Connections.h"
 #include "qt/ItemModelBase.h"
+#include "qt/LabelEdits.h"
 
 #include "controls/TreeView.h"
 
@@ -15,7 +17,7 @@
 
 namespace qtfront {
 
-class TreeModel final : public ItemModelBase {
+class TreeModel final : public ItemModelBase, public LabelEdits {
     Q_OBJECT
 public:
     static constexpr int DropHighlightRole = Qt::UserRole + 1;  // bool: the drop target
@@ -37,6 +39,9 @@ public:
     void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;  // ends a label edit
+    bool BeginLabelEdit(const QModelIndex& index) override;  // false: the tree refuses the rename
+    void CancelLabelEdit() override;
 
 signals:
     // The node's expanded or selected state may now differ from what the views show.

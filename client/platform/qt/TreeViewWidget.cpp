@@ -5,7 +5,7 @@
 #include "qt/Look.h"
 #include "qt/RowDelegate.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPersistentModelIndex>
@@ -19,11 +19,11 @@ TreeViewWidget::TreeViewWidget(com::Ptr<controls::TreeView> tree, QWidget* paren
     : QTreeView(parent), m_model(new TreeModel(tree, this)) {
     setHeaderHidden(true);
     setUniformRowHeights(true);
-    setItemDelegate(new RowDelegate(ToPixels(tree->RowHeight()), this));
+    setItemDelegate(new RowDelegate(ToPixels(tree->RowHeight()), this, m_model));
     setIndentation(ToPixels(tree->Indentation()));
     setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(SingleSelection);
-    setEditTriggers(NoEditTriggers);
+    setEditTriggers(EditKeyPressed | SelectedClicked);  // F2, a slow second click; the model may refuse
     setExpandsOnDoubleClick(false);
     setModel(m_model);
     // Queued: a state may change while the view lays out the rows that tell it.
@@ -33,6 +33,8 @@ TreeViewWidget::TreeViewWidget(com::Ptr<controls::TreeView> tree, QWidget* paren
     });
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnViewToggled(index, true); });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnViewToggled(index, false); });
+    m_slowClick.setSingleShot(true);
+    connect(&m_slowClick, &QTimer::timeout, this, &TreeViewWidget::EditSlowlyClicked);
     new ControlBinding(*this, tree);
     m_connections.Add(tree->Changed, [this] { SyncLook(); });
     SyncLook();
@@ -98,6 +100,9 @@ void TreeViewWidget::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const TwipsPoint point = ModelPoint(pos);
+    Node* node = NodeAt(pos);
+    m_pressedSelected.Reset();
+    if (event->button() == Qt::LeftButton && node && node == Tree()->SelectedItem().Get()) m_pressedSelected = com::Ptr<Node>(node);
     Tree()->UserMouseDown(ButtonsOf(event->button()), ShiftOf(event->modifiers()), point.x, point.y);
 }
 
@@ -115,7 +120,14 @@ void TreeViewWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int16_t button = ButtonsOf(event->button()), shift = ShiftOf(event->modifiers());
     if (std::exchange(m_dragging, false)) return DragTracker::Drop(event->globalPosition().toPoint(), button, shift);
     const TwipsPoint point = ModelPoint(event->position().toPoint());
+    if (m_pressedSelected && NodeAt(event->position().toPoint()) == m_pressedSelected.Get())
+        m_slowClick.start(QApplication::doubleClickInterval());
     Tree()->UserMouseUp(button, shift, point.x, point.y);
+}
+
+void TreeViewWidget::EditSlowlyClicked() {
+    const com::Ptr<Node> node = std::exchange(m_pressedSelected, nullptr);
+    if (node && node->IsInTree() && node == Tree()->SelectedItem()) edit(m_model->IndexOf(node.Get()));
 }
 
 // Qt reports the second press of a double click as this event; the first came as a click.
@@ -124,6 +136,8 @@ void TreeViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     Node* node = NodeAt(pos);
     if (event->button() != Qt::LeftButton || !node || OnExpandButton(pos)) return mousePressEvent(event);
+    m_slowClick.stop();
+    m_pressedSelected.Reset();
     m_swallowRelease = true;
     Tree()->UserSecondClick(com::Ptr<Node>(node));
 }

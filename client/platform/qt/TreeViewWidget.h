@@ -3,13 +3,15 @@
 // hands everything the person does to the control's user entry points, positions converted from
 // pixels to twips: presses, moves and releases as mouse events (the control selects and raises
 // NodeClick itself), the expand button as a toggle, a double click's second click, focus, and an
-// OLE drag the control starts from a move. The control's expanded and selected states are the
-// truth; the view follows them, and keyboard navigation selects through the control.
+// OLE drag the control starts from a move, and F2 or a slow second click on the selected node as
+// the control's label edit. The control's expanded and selected states are the truth; the view
+// follows them, and keyboard navigation selects through the control.
 
 #include "qt/DragTracker.h"
 #include "qt/TreeModel.h"
 #include "qt/Twips.h"
 
+#include <QTimer>
 #include <QTreeView>
 
 namespace qtfront {
@@ -45,10 +47,13 @@ private:
     void SyncState(const QModelIndex& index);
     void OnViewToggled(const QModelIndex& index, bool expanded);
     void SyncLook();
+    void EditSlowlyClicked();
 
     TreeModel* m_model;
     bool m_dragging = false;        // this view's control started the current drag
     bool m_swallowRelease = false;  // the release that ends a double click
+    com::Ptr<controls::Node> m_pressedSelected;  // the press hit the node already selected
+    QTimer m_slowClick;  // a click on the selected node edits its label unless a double click follows
     com::Ptr<controls::ImageList> m_watchedImages;
     controls::Connections m_imageConnections;
     controls::Connections m_connections;
