@@ -5,9 +5,26 @@
 
 set_property(GLOBAL PROPERTY DESKCLIENT_COMPONENTS "")
 
-# deskclient_component(<target> <LibraryName>): <LibraryName> is the ProgID prefix of its classes.
+# deskclient_component(<target> <LibraryName> [SERVED_BY <program target>]): <LibraryName> is the
+# ProgID prefix of its classes. SERVED_BY: the classes are made in that program's process, which
+# the session bus starts on demand (deskclient_bus_service).
 function(deskclient_component target name)
-  set_property(GLOBAL APPEND PROPERTY DESKCLIENT_COMPONENTS "${name}\t$<TARGET_FILE_NAME:${target}>")
+  cmake_parse_arguments(C "" "SERVED_BY" "" ${ARGN})
+  set(entry "${name}\t$<TARGET_FILE_NAME:${target}>")
+  if(C_SERVED_BY)
+    string(APPEND entry "\t../bin/$<TARGET_FILE_NAME:${C_SERVED_BY}>")  # programs live in bin/ beside lib/
+    deskclient_bus_service(${C_SERVED_BY} ${name} ${CMAKE_BINARY_DIR}/share/dbus-1/services)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY DESKCLIENT_COMPONENTS "${entry}")
+endfunction()
+
+# deskclient_bus_service(<program target> <LibraryName> <folder>): writes the D-Bus .service file
+# that lets the session bus start the program ("<program> --serve") for the library's bus name.
+# A session bus finds it where XDG_DATA_DIRS names the folder's grandparent (share/).
+function(deskclient_bus_service program name folder)
+  set(bus_name "com.quorvane.DeskClient.${name}")
+  file(GENERATE OUTPUT ${folder}/${bus_name}.service
+       CONTENT "[D-BUS Service]\nName=${bus_name}\nExec=$<TARGET_FILE:${program}> --serve\n")
 endfunction()
 
 function(deskclient_write_registry_file)
@@ -17,11 +34,17 @@ function(deskclient_write_registry_file)
        CONTENT "# library\tshared object (written by the build)\n${lines}\n")
 endfunction()
 
-# deskclient_test(<name> LABEL <label> SOURCES ... LIBS ...): one GoogleTest program whose tests
-# CTest lists one by one.
+# deskclient_test(<name> LABEL <label> SOURCES ... LIBS ... [SESSION_BUS <share dir>...]): one
+# GoogleTest program whose tests CTest lists one by one. SESSION_BUS: each run gets a session bus
+# of its own that starts the servers whose .service files lie under the share dirs.
 function(deskclient_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;SESSION_BUS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  if(T_SESSION_BUS)
+    list(JOIN T_SESSION_BUS ":" share_dirs)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/with-session-bus;${share_dirs}")
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_MODE PRE_TEST)

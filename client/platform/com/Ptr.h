@@ -66,18 +66,17 @@ Ptr<T> Make(Args&&... args) {
 }
 
 // QueryInterface: the object's face T, or nothing when the object does not answer T::IID.
-template <class T, class U>
-Ptr<T> Query(const Ptr<U>& from) {
-    if (!from) return {};
-    Unknown* identity = from.Get();
-    if (!identity->Supports(T::IID)) return {};
-    return Ptr<T>(dynamic_cast<T*>(identity));
-}
-
 template <class T>
 Ptr<T> Query(Unknown* from) {
     if (!from || !from->Supports(T::IID)) return {};
-    return Ptr<T>(dynamic_cast<T*>(from));
+    if (T* face = dynamic_cast<T*>(from)) return Ptr<T>(face);
+    const Ptr<Unknown> tearOff(from->TearOff(T::IID));
+    return Ptr<T>(dynamic_cast<T*>(tearOff.Get()));
+}
+
+template <class T, class U>
+Ptr<T> Query(const Ptr<U>& from) {
+    return Query<T>(static_cast<Unknown*>(from.Get()));
 }
 
 }  // namespace com

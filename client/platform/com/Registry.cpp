@@ -94,6 +94,9 @@ Ptr<Unknown> Registry::Instantiate(const ClassInfo& info, const std::string& nam
 }
 
 Ptr<Unknown> Registry::CreateObject(std::string_view progId) {
+    const std::string name(progId);
+    const std::string library = name.substr(0, name.find('.'));
+    if (!ServingProgram(library).empty()) return CreateServed(library, name);
     const ClassInfo* info = FindOrLoad(progId);
     if (!info)
         throw Error::Runtime(err::CannotCreateObject, kSource,
@@ -110,12 +113,52 @@ Ptr<Unknown> Registry::CreateObject(const Guid& classId) {
     if (!info)
         throw Error::Runtime(err::CannotCreateObject, kSource,
                              "no class " + classId.ToString() + " (registry file " + RegistryFile().string() + ")");
+    if (!ServingProgram(info->LibraryName()).empty()) return CreateServed(info->LibraryName(), info->progId);
     return Instantiate(*info, info->progId);
+}
+
+Ptr<Unknown> Registry::CreateServed(const std::string& libraryName, const std::string& classRef) {
+    RemoteCreator creator;
+    {
+        std::lock_guard lock(m_mutex);
+        creator = m_remoteCreator;
+    }
+    if (!creator) {
+        LoadLibrary(kTransportLibrary);
+        std::lock_guard lock(m_mutex);
+        creator = m_remoteCreator;
+    }
+    if (!creator)
+        throw Error::Runtime(err::CannotCreateObject, kSource,
+                             "the transport library does not reach the server of '" + classRef + "'");
+    return creator(libraryName, classRef);
+}
+
+void Registry::ServeInThisProcess(std::string_view libraryName) {
+    std::lock_guard lock(m_mutex);
+    m_servedHere.push_back(FoldCase(libraryName));
+}
+
+void Registry::SetRemoteCreator(RemoteCreator creator) {
+    std::lock_guard lock(m_mutex);
+    m_remoteCreator = std::move(creator);
+}
+
+std::filesystem::path Registry::ServingProgram(std::string_view libraryName) const {
+    const std::string folded = FoldCase(libraryName);
+    {
+        std::lock_guard lock(m_mutex);
+        if (std::find(m_servedHere.begin(), m_servedHere.end(), folded) != m_servedHere.end()) return {};
+    }
+    const auto programs = ServingPrograms();
+    const auto found = programs.find(folded);
+    return found == programs.end() ? std::filesystem::path() : found->second;
 }
 
 void Registry::UseRegistryFile(std::filesystem::path file) {
     std::lock_guard lock(m_mutex);
     m_registryFile = std::move(file);
+    m_servingPrograms.reset();
 }
 
 std::filesystem::path Registry::RegistryFile() const {
@@ -123,19 +166,35 @@ std::filesystem::path Registry::RegistryFile() const {
     return m_registryFile.empty() ? DefaultRegistryFile() : m_registryFile;
 }
 
-std::map<std::string, std::filesystem::path> Registry::RegisteredLibraries() const {
-    std::map<std::string, std::filesystem::path> libraries;
+std::map<std::string, std::filesystem::path> Registry::RegisteredLibraries() const { return ReadColumn(1); }
+
+std::map<std::string, std::filesystem::path> Registry::ServingPrograms() const {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_servingPrograms) return *m_servingPrograms;
+    }
+    auto programs = ReadColumn(2);
+    std::lock_guard lock(m_mutex);
+    m_servingPrograms = programs;
+    return programs;
+}
+
+// The registry file's column (1: library path, 2: serving program) by folded library name, for
+// the lines that fill it.
+std::map<std::string, std::filesystem::path> Registry::ReadColumn(std::size_t column) const {
+    std::map<std::string, std::filesystem::path> values;
     const std::filesystem::path file = RegistryFile();
     std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        line = Trimmed(line.substr(0, line.find('#')));
-        const auto tab = line.find('\t');
-        if (line.empty() || tab == std::string::npos) continue;
+        std::vector<std::string> fields;
+        std::istringstream split(line.substr(0, line.find('#')));
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(Trimmed(field));
+        if (fields.size() <= column || fields[0].empty() || fields[column].empty()) continue;
         // A relative path is relative to the registry file's folder.
-        libraries.emplace(FoldCase(Trimmed(line.substr(0, tab))), file.parent_path() / Trimmed(line.substr(tab + 1)));
+        values.emplace(FoldCase(fields[0]), file.parent_path() / fields[column]);
     }
-    return libraries;
+    return values;
 }
 
 void Registry::LoadLibrary(std::string_view libraryName) {

@@ -2,7 +2,9 @@
 // Classes by ProgID and class id. Each library registers its classes when it is loaded (a
 // ClassRegistration at namespace scope); CreateObject of a class whose library is not loaded yet
 // loads it by the library name of the ProgID ("Panelkit" of "Panelkit.QVTreeview"), taking the
-// path only from the installation's registry file.
+// path only from the installation's registry file. A library the registry file names a serving
+// program for is created in that program's process (through the transport library, loaded on
+// demand), except in the program itself.
 
 #include "Error.h"
 #include "Ptr.h"
@@ -12,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,13 +54,25 @@ public:
     const ClassInfo* Find(const Guid& classId) const;
     std::vector<const ClassInfo*> Classes() const;  // ordered by ProgID
 
-    // The registry file: lines "LibraryName<TAB>path of its shared library", a relative path
-    // relative to the file's folder, '#' starts a comment. Unless a file is given here, the file
-    // the environment variable DESKCLIENT_REGISTRY names, or else "components.tsv" beside the
-    // object model's own library.
+    // The registry file: lines "LibraryName<TAB>path of its shared library", optionally followed
+    // by "<TAB>path of the program that serves its classes"; a relative path is relative to the
+    // file's folder, '#' starts a comment. Unless a file is given here, the file the environment
+    // variable DESKCLIENT_REGISTRY names, or else "components.tsv" beside the object model's own
+    // library.
     void UseRegistryFile(std::filesystem::path file);
     std::filesystem::path RegistryFile() const;
-    std::map<std::string, std::filesystem::path> RegisteredLibraries() const;
+    std::map<std::string, std::filesystem::path> RegisteredLibraries() const;  // by folded name
+    std::map<std::string, std::filesystem::path> ServingPrograms() const;      // by folded name
+    // The program serving the library's classes, or empty when they are made in-process here.
+    std::filesystem::path ServingProgram(std::string_view libraryName) const;
+
+    // Called by a serving program: the library's classes are made here, not asked of a server.
+    void ServeInThisProcess(std::string_view libraryName);
+    // Makes an object of a served class ("Library.Class" or a class id in braces) in its server's
+    // process; the transport library installs it when loaded.
+    using RemoteCreator = std::function<Ptr<Unknown>(const std::string& libraryName, const std::string& classRef)>;
+    void SetRemoteCreator(RemoteCreator creator);
+    static constexpr std::string_view kTransportLibrary = "DeskRemote";  // its registry file name
     void LoadLibrary(std::string_view libraryName);  // fails with 429 when it is not in the file
     void LoadAllLibraries();
 
@@ -65,6 +80,8 @@ private:
     Registry() = default;
     const ClassInfo* FindOrLoad(std::string_view progId);
     Ptr<Unknown> Instantiate(const ClassInfo& info, const std::string& name);
+    std::map<std::string, std::filesystem::path> ReadColumn(std::size_t column) const;
+    Ptr<Unknown> CreateServed(const std::string& libraryName, const std::string& classRef);
 
     mutable std::recursive_mutex m_mutex;  // libraries register from their load-time constructors
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
@@ -72,6 +89,9 @@ private:
     std::unordered_map<Guid, ClassInfo*> m_byClassId;
     std::map<std::string, void*> m_loaded;                   // folded library name -> handle
     std::filesystem::path m_registryFile;
+    std::vector<std::string> m_servedHere;                   // folded library names
+    RemoteCreator m_remoteCreator;
+    mutable std::optional<std::map<std::string, std::filesystem::path>> m_servingPrograms;  // read once per file
 };
 
 // Registers a class when the library that holds it is loaded.

@@ -20,6 +20,8 @@ uint32_t Unknown::Release() noexcept {
 
 bool Unknown::Supports(const Guid& iid) const { return iid == IID_IUnknown; }
 
+Unknown* Unknown::TearOff(const Guid&) { return nullptr; }
+
 int64_t Unknown::LiveObjects() noexcept { return g_liveObjects.load(std::memory_order_relaxed); }
 
 }  // namespace com

@@ -1,10 +1,12 @@
 // comreg --list: every class of every library in the registry file, one line each:
-// ProgID, class id, default interface id, type library id, creatable or not-creatable.
+// ProgID, class id, default interface id, type library id, creatable or not-creatable, and for a
+// class made in another process "served-by" and the program that serves it.
 
 #include "com/Error.h"
 #include "com/Registry.h"
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -12,6 +14,10 @@ int Usage(std::ostream& out, int code) {
     out << "usage: comreg --list [--registry FILE]\n"
            "Loads every library named in the registry file and lists its classes.\n";
     return code;
+}
+std::string ServedBy(const com::Registry& registry, const com::ClassInfo& info) {
+    const std::filesystem::path program = registry.ServingProgram(info.LibraryName());
+    return program.empty() ? std::string() : "\tserved-by\t" + program.string();
 }
 }  // namespace
 
@@ -34,6 +40,6 @@ int main(int argc, char** argv) {
     for (const com::ClassInfo* info : registry.Classes())
         std::cout << info->progId << '\t' << info->classId.ToString() << '\t' << info->defaultInterface.ToString()
                   << '\t' << info->typeLibrary.ToString() << '\t' << (info->creatable ? "creatable" : "not-creatable")
-                  << '\n';
+                  << ServedBy(registry, *info) << '\n';
     return 0;
 }

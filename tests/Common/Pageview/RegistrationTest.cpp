@@ -11,7 +11,13 @@
 
 namespace {
 
-TEST(Registration, both_classes_are_creatable_by_ProgID_and_class_id_with_their_identities) {
+// The classes as the pageview program makes them for its hosts: in this process.
+class Registration : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { com::Registry::Instance().ServeInThisProcess("Pageview"); }
+};
+
+TEST_F(Registration, both_classes_are_creatable_by_ProgID_and_class_id_with_their_identities) {
     com::Registry& registry = com::Registry::Instance();
     const struct {
         std::string progId, classId, defaultInterface;
@@ -31,7 +37,7 @@ TEST(Registration, both_classes_are_creatable_by_ProgID_and_class_id_with_their_
     }
 }
 
-TEST(Registration, a_host_drives_CWebHosting_late_bound_by_member_name) {
+TEST_F(Registration, a_host_drives_CWebHosting_late_bound_by_member_name) {
     const com::Ptr<com::Unknown> viewer = com::Registry::Instance().CreateObject("Pageview.CWebHosting");
     for (const char* member : {"Init", "UnInit", "ShowURL", "CaptionString", "UseURL"})
         EXPECT_NO_THROW(com::Query<com::Dispatch>(viewer)->IdOfName(member)) << member;
@@ -42,7 +48,7 @@ TEST(Registration, a_host_drives_CWebHosting_late_bound_by_member_name) {
             << member;
 }
 
-TEST(Registration, the_viewers_event_batcher_is_listed_under_its_own_identities_and_not_creatable) {
+TEST_F(Registration, the_viewers_event_batcher_is_listed_under_its_own_identities_and_not_creatable) {
     const com::ClassInfo* info = com::Registry::Instance().Find("Pageview.CEventHandler");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->classId.ToString(), "{73C03422-FA94-11D3-92AD-00C04F8F3914}");

@@ -16,10 +16,11 @@ struct Option {
     bool takesValue;
     void (*store)(CommandLine&, std::string);
 };
-constexpr std::array<Option, 3> kOptions{{
+constexpr std::array<Option, 4> kOptions{{
     {"--caption", true, [](CommandLine& line, std::string value) { line.caption = std::move(value); }},
     {"--help-file", true, [](CommandLine& line, std::string value) { line.helpFileName = std::move(value); }},
     {"--console", false, [](CommandLine& line, std::string) { line.console = true; }},
+    {"--serve", false, [](CommandLine& line, std::string) { line.serve = true; }},
 }};
 
 const Option* FindOption(std::string_view name) {
@@ -46,7 +47,8 @@ CommandLine CommandLine::Parse(std::span<const std::string> args) {
             haveUrl = true;
         }
     }
-    if (!haveUrl) Fail("no address given");
+    if (line.serve && haveUrl) Fail("--serve takes no address");
+    if (!haveUrl && !line.serve) Fail("no address given");
     return line;
 }
 

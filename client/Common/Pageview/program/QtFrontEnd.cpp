@@ -2,12 +2,15 @@
 
 #include "QtViewerWindows.h"
 #include "ViewerLifetime.h"
+#include "ViewerServer.h"
 
+#include "qt/BusPump.h"
 #include "qt/QtUserDriver.h"
 #include "qt/WebEngineSetup.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -30,7 +33,18 @@ int Run(char* programName, const std::function<void()>& show) {
     return RunViewer(show);
 }
 
-int RunViewer(const std::function<void()>& show) {
+int Serve(char* programName, ViewerServer& server) {
+    qtfront::PrepareWebEngine();
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+    qtfront::BusPump pump(server.Bus());
+    QTimer firstCallWait;  // ends a server no host asked anything of
+    firstCallWait.start(1000);
+    return RunViewer([] {}, [&server] { return server.MayEnd(); });
+}
+
+int RunViewer(const std::function<void()>& show, const std::function<bool()>& mayEnd) {
     qtfront::QtUserDriver driver;
     const controls::ScopedUserDriver installed(driver);
     // The viewer decides when the program ends: its windows and the references to its objects.
@@ -38,8 +52,8 @@ int RunViewer(const std::function<void()>& show) {
     QtViewerWindows windows;
     show();
     windows.Sync();
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &windows, [] {
-        if (ViewerIsIdle()) QCoreApplication::exit(0);
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &windows, [&mayEnd] {
+        if (mayEnd ? mayEnd() : ViewerIsIdle()) QCoreApplication::exit(0);
     });
     return QCoreApplication::exec();
 }

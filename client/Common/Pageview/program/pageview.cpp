@@ -4,10 +4,14 @@
 // display (or a Qt platform such as QT_QPA_PLATFORM=offscreen), it shows real windows; otherwise,
 // or with --console, it prints what it shows and reads the person's actions from standard input
 // (see ConsoleFrontEnd and ConsoleUserDriver).
+//
+// pageview --serve: how the session bus starts the program for a host (its .service file names
+// this command); the host's calls reach the viewer's objects through the bus (ViewerServer).
 
 #include "CommandLine.h"
 #include "ConsoleFrontEnd.h"
 #include "ConsoleUserDriver.h"
+#include "ViewerServer.h"
 
 #if PAGEVIEW_QT_FRONT_END
 #include "QtFrontEnd.h"
@@ -46,8 +50,17 @@ int RunConsole(const Pageview::CommandLine& line) {
     return Pageview::ConsoleFrontEnd(driver, std::cout).Run();
 }
 
+int Serve([[maybe_unused]] char* programName, const Pageview::CommandLine& line) {
+    Pageview::ViewerServer server;
+#if PAGEVIEW_QT_FRONT_END
+    if (!line.console && Pageview::QtFrontEnd::CanShowWindows()) return Pageview::QtFrontEnd::Serve(programName, server);
+#endif
+    return server.RunHeadless();
+}
+
 // The program's own name goes to Qt, none of its options: they are the viewer's, not Qt's.
 int Run([[maybe_unused]] char* programName, const Pageview::CommandLine& line) {
+    if (line.serve) return Serve(programName, line);
 #if PAGEVIEW_QT_FRONT_END
     if (!line.console && Pageview::QtFrontEnd::CanShowWindows())
         return Pageview::QtFrontEnd::Run(programName, [&line] { ShowReport(line); });
@@ -64,6 +77,8 @@ int main(int argc, char** argv) {
         std::cerr << "pageview: " << error.Description() << "\n" << Pageview::CommandLine::Usage;
         return 2;
     }
+    // This program makes the viewer's objects itself, for hosts and for its own window alike.
+    com::Registry::Instance().ServeInThisProcess("Pageview");
     try {
         return Run(argv[0], line);
     } catch (const std::exception& failure) {

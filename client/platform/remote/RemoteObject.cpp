@@ -1,0 +1,87 @@
+#include "RemoteObject.h"
+
+#include "Bus.h"
+#include "Protocol.h"
+#include "RemoteFace.h"
+
+#include "com/Error.h"
+#include "com/TextFold.h"
+
+namespace remote {
+
+namespace {
+struct Failure {
+    int32_t number = 0;
+    std::vector<uint8_t> source, description;
+};
+
+Failure ReadFailure(sdbus::MethodReply& reply) {
+    Failure failure;
+    reply >> failure.number >> failure.source >> failure.description;
+    return failure;
+}
+
+void RaiseIfFailed(const Failure& failure) {
+    if (failure.number != 0) throw com::Error(failure.number, Text(failure.source), Text(failure.description));
+}
+}  // namespace
+
+RemoteObject::~RemoteObject() {
+    Bus& bus = Bus::Instance();
+    bus.Forget(*this);
+    bus.Send(m_owner, "Release", [this](sdbus::MethodCall& call) { call << m_id << m_references; });
+}
+
+bool RemoteObject::Supports(const com::Guid& iid) const {
+    if (iid == com::IID_IUnknown || iid == com::IID_IDispatch) return true;
+    if (const auto known = m_faces.find(iid); known != m_faces.end()) return known->second;
+    bool answers = false;
+    try {
+        sdbus::MethodReply reply = Bus::Instance().Call(m_owner, "Supports", [&](sdbus::MethodCall& call) {
+            call << m_id << iid.ToString();
+        });
+        reply >> answers;
+    } catch (const com::Error&) {
+        return false;  // an object that cannot be asked answers no face
+    }
+    return m_faces[iid] = answers;
+}
+
+com::Unknown* RemoteObject::TearOff(const com::Guid& iid) {
+    return MakeFace(iid, com::Ptr<RemoteObject>(this)).Detach();
+}
+
+com::DispId RemoteObject::IdOfName(std::string_view name) const {
+    const std::string folded = com::FoldCase(name);
+    if (const auto known = m_ids.find(folded); known != m_ids.end()) return known->second;
+    sdbus::MethodReply reply = Bus::Instance().Call(m_owner, "IdOfName", [&](sdbus::MethodCall& call) {
+        call << m_id << std::string(name);
+    });
+    const Failure failure = ReadFailure(reply);
+    RaiseIfFailed(failure);
+    com::DispId id = 0;
+    reply >> id;
+    return m_ids[folded] = id;
+}
+
+com::Variant RemoteObject::Invoke(com::DispId id, com::CallKind kind, std::span<com::Variant> args) {
+    const com::Ptr<RemoteObject> keepAlive(this);  // a call back may release the last reference here
+    Bus& bus = Bus::Instance();
+    Bus::Codec objects(bus, m_owner);
+    std::vector<WireValue> wireArgs;
+    wireArgs.reserve(args.size());
+    for (const com::Variant& arg : args) wireArgs.push_back(ToWire(arg, objects));
+    sdbus::MethodReply reply = bus.Call(m_owner, "Invoke", [&](sdbus::MethodCall& call) {
+        call << m_id << std::string() << id << static_cast<uint8_t>(kind) << wireArgs;
+    });
+    const Failure failure = ReadFailure(reply);
+    WireValue result;
+    std::vector<sdbus::Struct<uint32_t, WireValue>> changed;
+    reply >> result >> changed;
+    for (const auto& entry : changed)
+        if (const uint32_t index = std::get<0>(entry); index < args.size()) args[index] = FromWire(std::get<1>(entry), objects);
+    RaiseIfFailed(failure);
+    return FromWire(result, objects);
+}
+
+}  // namespace remote
