@@ -122,6 +122,9 @@ function(deskclient_install_sdk)
   set_target_properties(${programs} PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
   install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT sdk)
   install(FILES ${PROJECT_BINARY_DIR}/lib/components.tsv DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT sdk)
+  # The transport the registry loads by name for classes served by a program (no host links it).
+  set_target_properties(deskremote PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS deskremote LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT sdk)
   # The viewer opens its help book beside the program.
   install(FILES ${PROJECT_SOURCE_DIR}/client/Common/Pageview/help/deskhelp.chm DESTINATION ${CMAKE_INSTALL_BINDIR}
           COMPONENT sdk)
