@@ -1,29 +1,25 @@
 #include "BusPump.h"
 
-#include "remote/Bus.h"
-
 #include <QAbstractEventDispatcher>
 
 namespace qtfront {
 
-BusPump::BusPump(remote::Bus& bus)
-    : m_bus(bus), m_readable(std::make_unique<QSocketNotifier>(bus.Fd(), QSocketNotifier::Read)) {
+BusPump::BusPump(int fd, std::function<void()> process, std::function<int()> due)
+    : m_process(std::move(process)),
+      m_due(std::move(due)),
+      m_readable(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)) {
     connect(m_readable.get(), &QSocketNotifier::activated, this, [this] { Pump(); });
-    m_due.setSingleShot(true);
-    connect(&m_due, &QTimer::timeout, this, [this] { Pump(); });
-    // Messages already read into the bus library's buffer do not make the socket readable again.
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { Pump(); });
+    // Messages already read into the connection's buffer do not make the socket readable again.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] { Pump(); });
 }
 
 void BusPump::Pump() {
-    m_bus.ProcessPending();
-    Arm();
-}
-
-void BusPump::Arm() {
-    const int due = m_bus.PollTimeoutMs();
-    if (due < 0) m_due.stop();
-    else m_due.start(due);
+    m_process();
+    const int due = m_due();
+    if (due < 0) m_deadline.stop();
+    else if (!m_deadline.isActive() || m_deadline.remainingTime() > due) m_deadline.start(due);
 }
 
 }  // namespace qtfront

@@ -1,31 +1,32 @@
 #pragma once
-// BusPump: serves this process's session bus traffic (calls from other processes, answers,
-// peers leaving) from the Qt event loop, including the loops of modal dialogs.
+// BusPump: serves a message bus connection's traffic (for the session bus: calls from other
+// processes, answers, peers leaving) from the Qt event loop, the loops of modal dialogs included.
+// It knows the connection only by its socket and two functions, so the Qt layer does not depend on
+// the transport.
 
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
-
-namespace remote {
-class Bus;
-}
 
 namespace qtfront {
 
 class BusPump : public QObject {
     Q_OBJECT
 public:
-    explicit BusPump(remote::Bus& bus);
+    // process: handles everything ready now; due: milliseconds until it wants process again
+    // (-1: only when the socket is readable).
+    BusPump(int fd, std::function<void()> process, std::function<int()> due);
 
 private:
     void Pump();
-    void Arm();
 
-    remote::Bus& m_bus;
+    std::function<void()> m_process;
+    std::function<int()> m_due;
     std::unique_ptr<QSocketNotifier> m_readable;
-    QTimer m_due;  // the bus's own deadlines (call timeouts)
+    QTimer m_deadline;  // the connection's own deadlines (call timeouts)
 };
 
 }  // namespace qtfront

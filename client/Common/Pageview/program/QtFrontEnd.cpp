@@ -38,7 +38,8 @@ int Serve(char* programName, ViewerServer& server) {
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
-    qtfront::BusPump pump(server.Bus());
+    remote::Bus& bus = server.Bus();
+    qtfront::BusPump pump(bus.Fd(), [&bus] { bus.ProcessPending(); }, [&bus] { return bus.PollTimeoutMs(); });
     QTimer firstCallWait;  // ends a server no host asked anything of
     firstCallWait.start(1000);
     return RunViewer([] {}, [&server] { return server.MayEnd(); });
