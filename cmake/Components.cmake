@@ -34,16 +34,20 @@ function(deskclient_write_registry_file)
        CONTENT "# library\tshared object (written by the build)\n${lines}\n")
 endfunction()
 
-# deskclient_test(<name> LABEL <label> SOURCES ... LIBS ... [SESSION_BUS <share dir>...]): one
-# GoogleTest program whose tests CTest lists one by one. SESSION_BUS: each run gets a session bus
-# of its own that starts the servers whose .service files lie under the share dirs.
+# deskclient_test(<name> LABEL <label> SOURCES ... LIBS ... [SESSION_BUS <share dir>...] [HEADLESS]):
+# one GoogleTest program whose tests CTest lists one by one. SESSION_BUS: each run gets a session
+# bus of its own that starts the servers whose .service files lie under the share dirs; HEADLESS:
+# that bus and its servers see no display.
 function(deskclient_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS;SESSION_BUS" ${ARGN})
+  cmake_parse_arguments(T "HEADLESS" "LABEL" "SOURCES;LIBS;SESSION_BUS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_SESSION_BUS)
     list(JOIN T_SESSION_BUS ":" share_dirs)
-    set_target_properties(${name} PROPERTIES
-      CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/with-session-bus;${share_dirs}")
+    set(wrapper "${PROJECT_SOURCE_DIR}/tests/support/with-session-bus")
+    if(T_HEADLESS)
+      list(APPEND wrapper "--headless")
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${wrapper};${share_dirs}")
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

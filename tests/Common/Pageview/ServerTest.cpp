@@ -72,15 +72,6 @@ bool Ends(int32_t pid) {
 
 class ServerTest : public ::testing::Test {
 protected:
-    // The server the bus starts runs headless, whatever display the tests were given: no person
-    // is there to close its windows.
-    static void SetUpTestSuite() {
-        ASSERT_EQ(std::system("dbus-send --session --type=method_call --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                              "org.freedesktop.DBus.UpdateActivationEnvironment "
-                              "dict:string:string:QT_QPA_PLATFORM,,DISPLAY,,WAYLAND_DISPLAY,"),
-                  0);
-    }
-
     std::string Report(const std::string& text) {
         const std::filesystem::path file = m_folder.Path() / "report.html";
         std::ofstream(file) << "<html><head><title>Report</title></head><body><p>" << text << "</p></body></html>";
