@@ -12,12 +12,7 @@ constexpr int32_t kNoParentWindow = 0;  // the viewer's window stands on its own
 }  // namespace
 
 ReportViewer::ReportViewer(outside::ContentServer& content, com::Ptr<ox::MainWindow> mainWindow)
-    : m_content(content), m_mainWindow(std::move(mainWindow)) {
-    // FIXME: the report page is published inside this process (quorvane: addresses), so the viewer
-    // is made here too until the page reaches the pageview process (a private file under
-    // $XDG_RUNTIME_DIR); then this line goes and the viewer opens in its own process.
-    com::Registry::Instance().ServeInThisProcess("Pageview");
-}
+    : m_content(content), m_mainWindow(std::move(mainWindow)) {}
 
 ReportViewer::~ReportViewer() {
     if (m_viewer) com::CallMethod(m_viewer, "UnInit");

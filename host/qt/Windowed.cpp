@@ -2,6 +2,9 @@
 
 #include "host/qt/DeskWindow.h"
 
+#include "remote/Bus.h"
+
+#include "qt/BusPump.h"
 #include "qt/FormWindows.h"
 #include "qt/QtUserDriver.h"
 #include "qt/WebEngineSetup.h"
@@ -11,6 +14,21 @@
 
 namespace deskhost {
 
+namespace {
+// The report viewer runs in a process of its own and calls back into the host's objects (error
+// records, the server) whenever its window is used: the host's event loop serves those calls.
+// Without a session bus there is no viewer to serve; Report then shows why it cannot open one.
+std::unique_ptr<qtfront::BusPump> ServeViewerCalls() {
+    try {
+        remote::Bus& bus = remote::Bus::Instance();
+        return std::make_unique<qtfront::BusPump>(bus.Fd(), [&bus] { bus.ProcessPending(); },
+                                                  [&bus] { return bus.PollTimeoutMs(); });
+    } catch (const com::Error&) {
+        return nullptr;
+    }
+}
+}  // namespace
+
 int RunWindowed(const HostOptions& options, int argc, char** argv) {
     qtfront::PrepareWebEngine();  // the report viewer shows a browser
     QApplication application(argc, argv);
@@ -18,6 +36,7 @@ int RunWindowed(const HostOptions& options, int argc, char** argv) {
     qtfront::QtUserDriver driver;
     const controls::ScopedUserDriver installed(driver);
     const qtfront::FormWindows formWindows;  // the viewer and any other form a component opens
+    const std::unique_ptr<qtfront::BusPump> viewerCalls = ServeViewerCalls();
     DeskHost host(options);
     host.MainWindow()->Frame().ObserveBusy([&driver](bool busy) { driver.Cursor().SetBusy(busy); });
     DeskWindow window(host);

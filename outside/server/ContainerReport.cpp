@@ -1,9 +1,9 @@
 #include "server/ContainerReport.h"
 
 #include "server/NodeTypeNames.h"
+#include "server/PrivateReportFile.h"
 #include "server/ServerUtilityObject.h"
 
-#include "controls/WebBrowser.h"
 
 #include <array>
 #include <span>
@@ -107,9 +107,8 @@ std::string ContainerReportPage(const com::Ptr<ox::Server>& server, const std::s
 }
 
 std::string PublishContainerReport(const com::Ptr<ox::Server>& server, const std::string& containerGuid) {
-    const std::string url = "quorvane://report/container/" + containerGuid;
-    controls::WebBrowser::RegisterPage(url, ContainerReportPage(server, containerGuid));
-    return url;
+    const std::string page = ContainerReportPage(server, containerGuid);
+    return "file://" + WritePrivateReportFile("container-" + containerGuid + ".html", page).string();
 }
 
 }  // namespace outside

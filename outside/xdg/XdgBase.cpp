@@ -29,6 +29,8 @@ fs::path ConfigHome() { return HomeOr("XDG_CONFIG_HOME", ".config"); }
 
 fs::path DataHome() { return HomeOr("XDG_DATA_HOME", fs::path(".local") / "share"); }
 
+fs::path RuntimeDir() { return AbsoluteFromEnvironment("XDG_RUNTIME_DIR"); }
+
 std::vector<fs::path> DataDirs() {
     const char* system = std::getenv("XDG_DATA_DIRS");
     std::istringstream list(system && *system ? system : "/usr/local/share:/usr/share");

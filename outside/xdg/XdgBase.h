@@ -10,5 +10,6 @@ namespace outside::xdg {
 std::filesystem::path ConfigHome();                // $XDG_CONFIG_HOME, else $HOME/.config
 std::filesystem::path DataHome();                  // $XDG_DATA_HOME, else $HOME/.local/share
 std::vector<std::filesystem::path> DataDirs();     // the absolute entries of $XDG_DATA_DIRS, else the default list
+std::filesystem::path RuntimeDir();                // $XDG_RUNTIME_DIR, else nothing (it has no default)
 
 }  // namespace outside::xdg

@@ -3,6 +3,8 @@
 // the same database-change events.
 #include "HostFixture.h"
 
+#include "support/SessionBus.h"
+
 #include "platform/qt/QtTestApp.h"
 
 #include "host/qt/DeskWindow.h"
@@ -194,14 +196,12 @@ TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report
     WhenMenu("Report");
     QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, TreeRow(kNews));
     qt_test::Settle();
-    const std::vector<com::Ptr<Pageview::frmPageview>> viewers = Pageview::frmPageview::OpenWindows();
-    ASSERT_EQ(viewers.size(), 1u);
-    EXPECT_EQ(viewers[0]->Form()->Caption(), "Report: News");
-    EXPECT_EQ(viewers[0]->Browser()->LocationURL(), "quorvane://report/container/" + kNews);
-    qtfront::FormWindow* shown = qtfront::FormWindow::Of(*viewers[0]->Form());
-    ASSERT_NE(shown, nullptr) << "the viewer has a window of its own";
-    EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(shown->windowTitle(), "Report: News");
+    ASSERT_TRUE(Host().Reports().LastShown());
+    EXPECT_EQ(Host().Reports().LastShown()->caption, "Report: News");
+    EXPECT_TRUE(Pageview::frmPageview::OpenWindows().empty()) << "the viewer's window is not the host's";
+    const int32_t viewer = ::test::OwnerPid(::test::kViewerBusName);
+    EXPECT_NE(viewer, 0);
+    EXPECT_NE(viewer, static_cast<int32_t>(getpid())) << "the window belongs to the pageview process";
 }
 
 // The File menu's command with that caption, or nullptr.

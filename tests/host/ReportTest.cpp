@@ -1,64 +1,75 @@
-// The Report command: the container's report from the content server, shown in the report viewer
-// made through the registry. The test looks into the viewer's window, which the host itself never
-// does (the viewer may live in a process of its own).
+// The Report command: the container's report from the content server, published as a file only
+// the user can read and shown by the report viewer, made by ProgID in the pageview process that
+// the test's own session bus starts.
 #include "HostFixture.h"
 
 #include "frmPageview.h"
 
-#include "controls/WebBrowser.h"
+#include "support/SessionBus.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace host_test {
 namespace {
 
 using ::testing::HasSubstr;
 
-const std::string kReportOfNews = "quorvane://report/container/" + kNews;
+// The file behind a file: address.
+std::string FileOf(const std::string& address) { return address.substr(std::string("file://").size()); }
 
-com::Ptr<Pageview::frmPageview> OnlyViewer() {
-    const std::vector<com::Ptr<Pageview::frmPageview>> windows = Pageview::frmPageview::OpenWindows();
-    EXPECT_EQ(windows.size(), 1u);
-    return windows.empty() ? nullptr : windows.front();
+std::string ReadFile(const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
 }
 
-TEST_F(HostFixture, report_shows_the_containers_report_in_the_viewer_with_its_caption) {
+TEST_F(HostFixture, report_shows_the_containers_report_in_the_pageview_process_with_its_caption) {
     EXPECT_EQ(Run("dump report\n"), "> dump report\nreport viewer: (not open)\n");
     const std::string out = Run("expand /Channels\nreport /Channels/News\ndump report\n");
-    EXPECT_THAT(out, HasSubstr("> report /Channels/News\n> dump report\nreport viewer:\n"
-                               "  caption: Report: News\n  address: " + kReportOfNews + "\n"));
-    const com::Ptr<Pageview::frmPageview> viewer = OnlyViewer();
-    ASSERT_TRUE(viewer);
-    EXPECT_EQ(viewer->Form()->Caption(), "Report: News");
-    EXPECT_TRUE(viewer->Form()->Visible());
-    EXPECT_EQ(viewer->Browser()->LocationURL(), kReportOfNews);
-    EXPECT_EQ(viewer->Browser()->LocationName(), "Report: News");
+    EXPECT_THAT(out, HasSubstr("> report /Channels/News\n> dump report\nreport viewer:\n  caption: Report: News\n"));
+    ASSERT_TRUE(Host().Reports().LastShown());
+    const std::string address = Host().Reports().LastShown()->address;
+    EXPECT_THAT(address, HasSubstr("/container-" + kNews + ".html"));
+    EXPECT_TRUE(m_driver.ErrorDialogs().empty());
+    const int32_t viewer = ::test::OwnerPid(::test::kViewerBusName);
+    EXPECT_NE(viewer, 0);
+    EXPECT_NE(viewer, static_cast<int32_t>(getpid()));
+    EXPECT_TRUE(Pageview::frmPageview::OpenWindows().empty()) << "no viewer window in the host";
+    struct stat info {};
+    ASSERT_EQ(stat(FileOf(address).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "only the user reads the report";
+    EXPECT_THAT(ReadFile(FileOf(address)), HasSubstr("<title>Report: News</title>"));
+}
+
+TEST_F(HostFixture, a_second_report_replaces_the_first_in_the_same_viewer_with_the_data_as_they_stand) {
+    Run("expand /Channels\nreport /Channels/News\n");
+    const int32_t viewer = ::test::OwnerPid(::test::kViewerBusName);
+    Run("rename \"/Channels/News/Quarterly Results\" Annual Results\nreport /Channels/Archive\nreport /Channels/News\n");
+    EXPECT_EQ(::test::OwnerPid(::test::kViewerBusName), viewer);
+    EXPECT_EQ(Host().Reports().LastShown()->caption, "Report: News");
+    EXPECT_THAT(ReadFile(FileOf(Host().Reports().LastShown()->address)), HasSubstr("Annual Results"));
     EXPECT_TRUE(m_driver.ErrorDialogs().empty());
 }
 
-TEST_F(HostFixture, a_second_report_replaces_the_first_in_the_same_window_with_the_data_as_they_stand) {
+TEST_F(HostFixture, closing_the_host_closes_the_viewer_and_its_process_ends) {
     Run("expand /Channels\nreport /Channels/News\n");
-    const com::Ptr<Pageview::frmPageview> first = OnlyViewer();
-    Run("rename \"/Channels/News/Quarterly Results\" Annual Results\nreport /Channels/Archive\nreport /Channels/News\n");
-    const com::Ptr<Pageview::frmPageview> viewer = OnlyViewer();
-    ASSERT_TRUE(viewer);
-    EXPECT_TRUE(viewer.SameObject(first));
-    EXPECT_EQ(viewer->Form()->Caption(), "Report: News");
-    EXPECT_EQ(viewer->Browser()->LocationURL(), kReportOfNews);
-    EXPECT_NE(viewer->Browser()->Document()->BodyText().find("Annual Results"), std::string::npos);
-}
-
-TEST_F(HostFixture, closing_the_host_closes_the_viewer) {
-    Run("expand /Channels\nreport /Channels/News\n");
+    const int32_t viewer = ::test::OwnerPid(::test::kViewerBusName);
+    ASSERT_NE(viewer, 0);
     Reopen();
-    EXPECT_TRUE(Pageview::frmPageview::OpenWindows().empty());
+    EXPECT_TRUE(::test::Ends(viewer));
     EXPECT_EQ(Run("dump report\n"), "> dump report\nreport viewer: (not open)\n");
 }
 
 TEST_F(HostFixture, a_report_that_cannot_be_made_shows_the_error_and_leaves_the_viewer_as_it_was) {
     Run("expand /Channels\nreport /Channels/News\n");
+    const std::string shown = Host().Reports().LastShown()->address;
     Host().RunMenuCommand(deskhost::MenuCommand::Report, "{00000000-0000-0000-0000-000000000001}");
     ASSERT_EQ(m_driver.ErrorDialogs().size(), 1u);
     EXPECT_THAT(m_driver.ErrorDialogs()[0].details, HasSubstr("ShowReport"));
-    EXPECT_EQ(OnlyViewer()->Browser()->LocationURL(), kReportOfNews);
+    EXPECT_EQ(Host().Reports().LastShown()->address, shown);
     EXPECT_EQ(Host().Reports().LastShown()->caption, "Report: News");
 }
 

@@ -53,7 +53,8 @@ TEST_F(Report, lists_every_item_and_leaves_the_shared_type_filter_as_it_was) {
 
 TEST_F(Report, the_viewer_shows_the_published_report_and_finds_an_item_in_it) {
     const std::string url = outside::PublishContainerReport(site->Server(), kNews);
-    EXPECT_EQ(url, std::string("quorvane://report/container/") + kNews);
+    EXPECT_TRUE(url.starts_with("file:///")) << url;
+    EXPECT_TRUE(url.ends_with(std::string("/container-") + kNews + ".html")) << url;
     const com::Ptr<Pageview::CWebHosting> hosting = com::Make<Pageview::CWebHosting>();
     hosting->Init(site->Session(), site->Server(), nullptr, "", url, 0);
     hosting->SetCaptionString("News report");

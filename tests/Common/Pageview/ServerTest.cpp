@@ -8,6 +8,7 @@
 #include "interfaces/Session.h"
 
 #include "support/ErrorOf.h"
+#include "support/SessionBus.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -43,32 +44,8 @@ public:
     }
 };
 
-// The process id of the viewer's server, as the bus knows it.
-int32_t ServerPid() {
-    FILE* pipe = popen("dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                       "org.freedesktop.DBus.GetConnectionUnixProcessID string:com.quorvane.DeskClient.Pageview 2>/dev/null",
-                       "r");
-    char buffer[128] = {};
-    const std::string out = fgets(buffer, sizeof buffer, pipe) ? buffer : "";
-    pclose(pipe);
-    const auto number = out.find_last_of(' ');  // "uint32 1234"
-    return out.find("uint32") == std::string::npos ? 0 : std::stoi(out.substr(number + 1));
-}
-
-// Whether the process has ended (a zombie not yet reaped by the bus has ended too).
-bool Ended(int32_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string field;
-    for (int i = 0; i < 3 && stat >> field; ++i) {
-    }
-    return !stat || field == "Z";
-}
-
-// Waits for the process to end: it is the bus's child, not ours.
-bool Ends(int32_t pid) {
-    for (int i = 0; i < 400 && !Ended(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    return Ended(pid);
-}
+int32_t ServerPid() { return ::test::OwnerPid(::test::kViewerBusName); }
+using ::test::Ends;
 
 class ServerTest : public ::testing::Test {
 protected:
