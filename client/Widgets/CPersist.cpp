@@ -15,6 +15,17 @@ const com::ClassRegistration registration({"Panelkit.CPersist", CPersist::CLSID,
 
 // A shorter text cannot hold four numbers and three commas; it is ignored.
 constexpr std::size_t kShortestStoredText = 8;
+
+// Characters as the classic strings count them (16-bit units) in UTF-8 text: every byte that
+// starts a character counts once, a start of a four-byte sequence (beyond 16 bits) twice.
+std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) count += byte >= 0xF0 ? 2 : 1;
+    }
+    return count;
+}
 }  // namespace
 
 void CPersist::Init(const std::string& strParentName, const std::string& strName, int32_t nTop, int32_t nHeight,
@@ -47,7 +58,7 @@ bool CPersist::ReadRegistryData() {
 
 // Each part is converted as soon as it is found, so a bad later part leaves the earlier ones read.
 void CPersist::Parse() {
-    if (m_valueText.size() < kShortestStoredText) return;
+    if (CharacterCount(m_valueText) < kShortestStoredText) return;
     const std::array<int32_t*, 4> targets{&m_top, &m_height, &m_left, &m_width};
     const std::string_view text = m_valueText;
     std::size_t start = 0;

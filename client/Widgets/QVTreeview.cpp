@@ -301,6 +301,17 @@ com::Ptr<ox::Node> QVTreeview::TryServerNode(const std::string& key) {
     return OxCliCmn::TryGetNodeByGuid(m_server, key, true, errorText);
 }
 
+// Only "no such object" means gone; any other failure of the lookup passes on, and the branch
+// refresh reports it and keeps the node.
+com::Ptr<ox::Node> QVTreeview::ServerNodeUnlessGone(const std::string& key) {
+    try {
+        return Required(com::Hold(m_server), "the server (Init)")->GetNodeByGuid(key, true);
+    } catch (const com::Error& error) {
+        if (error.Number() == ox::Server::NodeNotFound) return {};
+        throw;
+    }
+}
+
 void QVTreeview::Refresh() {
     const com::KeepAlive alive(this);
     if (m_pressedKey.empty()) return;
@@ -324,7 +335,7 @@ std::string QVTreeview::RebuildBranch(const com::Ptr<Node>& node) {
     const com::Variant tag = node->Tag();
     const std::string key = node->Key();
     const bool expanded = node->Expanded();
-    const com::Ptr<ox::Node> serverNode = TryServerNode(key);
+    const com::Ptr<ox::Node> serverNode = ServerNodeUnlessGone(key);
     if (!serverNode) {
         m_tree->Remove(com::Variant(node));
         if (!parent) return {};

@@ -106,6 +106,7 @@ private:
     bool MakeRoomFor(const std::string& key, const com::Ptr<controls::Node>& branch);
     void AttachImages();  // the image list, filled from the display object
     com::Ptr<ox::Node> TryServerNode(const std::string& key);
+    com::Ptr<ox::Node> ServerNodeUnlessGone(const std::string& key);
     // The branch refresh; it reports its own failures. Returns the key that is current afterwards.
     std::string RefreshTreeBranch(const com::Ptr<controls::Node>& node);
     std::string RebuildBranch(const com::Ptr<controls::Node>& node);

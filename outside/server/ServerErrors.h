@@ -2,6 +2,8 @@
 // Error numbers the server substitute raises (the object-error base plus an offset) and the
 // record it leaves for each, which Session::GetErrorInfo finds by description.
 
+#include "interfaces/Server.h"
+
 #include "com/Error.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 namespace outside {
 
 namespace server_err {
-inline constexpr int32_t NodeNotFound = com::err::ObjectErrorBase + 0x200;
+inline constexpr int32_t NodeNotFound = ox::Server::NodeNotFound;
 inline constexpr int32_t UserNotFound = com::err::ObjectErrorBase + 0x201;
 inline constexpr int32_t BadQuery = com::err::ObjectErrorBase + 0x202;
 inline constexpr int32_t NoSite = com::err::ObjectErrorBase + 0x203;

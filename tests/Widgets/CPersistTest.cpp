@@ -46,6 +46,7 @@ TEST_F(CPersistTest, reading_parses_four_numbers_or_keeps_the_defaults_for_a_sho
         {"120,3000,240,4500", {120, 3000, 240, 4500}},
         {"-15,-3000,-240,-4500", {-15, -3000, -240, -4500}},
         {"1,2,3,4", kDefaults},  // seven characters: ignored
+        {"\u00e4,\u00f6,\u00fc,\u00df", kDefaults},  // seven characters in eleven bytes: ignored too
     };
     for (const ReadCase& c : cases) {
         auto store = MakeStore();
@@ -74,6 +75,8 @@ TEST_F(CPersistTest, a_bad_stored_text_fails_towards_the_caller_after_converting
         {"120,3000240", com::err::InvalidArgument, {120, kDefaults.height, kDefaults.left, kDefaults.width}},
         {"120,abc,240,4500", com::err::TypeMismatch, {120, kDefaults.height, kDefaults.left, kDefaults.width}},
         {"1,2,3,4,5", com::err::TypeMismatch, {1, 2, 3, kDefaults.width}},
+        // A character beyond 16 bits counts twice, as the classic strings count it: eight, not seven.
+        {"1,2,3,\U0001F600", com::err::TypeMismatch, {1, 2, 3, kDefaults.width}},
     };
     for (const BadCase& c : cases) {
         auto store = MakeStore();

@@ -128,12 +128,14 @@ public:
     explicit FakeServer(Log log) : m_log(std::move(log)) {}
 
     std::map<std::string, ServerObject, std::less<>> objects;
+    std::string failOn;  // a GUID whose lookup fails as a server in trouble does (error 3003)
 
     com::Ptr<ox::Node> GetNodeByGuid(const std::string& guid, bool flag) override {
         m_log->Add("GetNodeByGuid(" + guid + ", " + Bool(flag) + ")");
+        if (guid == failOn) throw com::Error(3003, "FakeServer", "The server is not answering.");
         for (const auto& [known, object] : objects)
             if (com::EqualsNoCase(known, guid)) return com::Make<FakeServerNode>(m_log, known, object);
-        throw com::Error(3003, "FakeServer", "The node " + guid + " does not exist on the server.");
+        throw com::Error(ox::Server::NodeNotFound, "FakeServer", "The node " + guid + " does not exist on the server.");
     }
     com::Ptr<ox::UserNode> GetUserNodeByGuid(const std::string&) override { NotUsed(); }
     void SetQuery(const std::string&) override { NotUsed(); }

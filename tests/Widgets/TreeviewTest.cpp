@@ -402,6 +402,16 @@ TEST_F(TreeviewRefresh, an_object_gone_from_the_server_loses_its_node_and_its_pa
     EXPECT_THAT(log->Take(), ElementsAre("GetNodeByGuid(ROOT, True)"));
 }
 
+TEST_F(TreeviewRefresh, a_server_failure_of_the_lookup_is_reported_and_keeps_the_node) {
+    server->failOn = "CHAN";
+    tree->Refresh();
+    EXPECT_TRUE(Control().Find("CHAN"));
+    EXPECT_THAT(ChildKeys("CHAN"), ElementsAre("ITEM1"));
+    EXPECT_THAT(ShownSources(), ElementsAre("QVTreeview::RefreshTreeBranch()"));
+    EXPECT_EQ(ShownErrors().front().Error(), "The server is not answering.");
+    EXPECT_EQ(window->busyDepth, 0);
+}
+
 TEST_F(TreeviewRefresh, refreshing_the_server_root_does_nothing) {
     Press("ROOT");
     log->Clear();

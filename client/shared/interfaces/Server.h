@@ -4,6 +4,7 @@
 #include "interfaces/GuidList.h"
 #include "interfaces/Node.h"
 #include "interfaces/UserNode.h"
+#include "com/Error.h"
 #include "com/Variant.h"
 
 #include <string>
@@ -14,7 +15,10 @@ class Server : public virtual com::Dispatch {
 public:
     static constexpr com::Guid IID = com::Guid::Literal("{B6BAB861-4A50-11D1-9945-00A024E64816}");
 
-    // The node with that GUID; an unknown GUID fails with a server error.
+    // The error number of GetNodeByGuid for a GUID that names no object on the server.
+    static constexpr int32_t NodeNotFound = com::err::ObjectErrorBase + 0x200;
+
+    // The node with that GUID; an unknown GUID fails with NodeNotFound.
     virtual com::Ptr<Node> GetNodeByGuid(const std::string& guid, bool flag) = 0;
     virtual com::Ptr<UserNode> GetUserNodeByGuid(const std::string& guid) = 0;
     // A query: choose it by name ("ShortcutsToNode"), set its parameters ("GuidOfNode"), run it.
