@@ -91,7 +91,7 @@ void CPopulateImportPackage::FillGroup(std::size_t group) {
 std::string CPopulateImportPackage::Item(const com::Variant& vntIndexKey) {
     const int32_t position = vntIndexKey.ToLong();
     const std::string& key = StoredContainerKey();
-    if (OxCliCmn::IsPackageGroupKey(key)) return m_groupList->Item(position + 1).ToString();
+    if (OxCliCmn::IsPackageGroupKey(key)) return m_groupList->Item(OneBased(position)).ToString();
     return EntryOf(key)->Children()->Item(position)->Guid();
 }
 

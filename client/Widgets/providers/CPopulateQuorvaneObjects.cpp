@@ -7,6 +7,7 @@
 #include "OxCliCmn/NodeQueries.h"
 #include "OxCliCmn/NodeTypes.h"
 #include "OxCliCmn/Required.h"
+#include "OxCliCmn/TypeFilter.h"
 #include "interfaces/ClassIds.h"
 
 #include "com/Registry.h"
@@ -67,20 +68,26 @@ void CPopulateQuorvaneObjects::SetContainerKey(const std::string& strKey, bool& 
     ProviderValues::SetContainerKey(strKey, bRefresh);
 }
 
+// The server hands every caller the same children collection, so the filter is set on every read,
+// 0 (no filter) included: what another caller left there must not narrow this list.
+com::Ptr<ox::NodeCollection> CPopulateQuorvaneObjects::FilteredChildren(const com::Ptr<ox::Node>& container) const {
+    com::Ptr<ox::NodeCollection> children = OxCliCmn::Required(container->Children());
+    children->SetTypeFilter(StoredFilter());
+    return children;
+}
+
 int32_t CPopulateQuorvaneObjects::Count() {
     const com::Ptr<ox::Node> container = Fetch(StoredContainerKey());
-    if (StoredFilter() != 0) container->Children()->SetTypeFilter(StoredFilter());
-    if (!IsTopLevel(container)) return container->Children()->Count();
+    if (!IsTopLevel(container)) return FilteredChildren(container)->Count();
     EnsureRootList();
     return m_rootList->Count();
 }
 
-// Relies on the server handing back the same node, with the filter Count set on its children.
 std::string CPopulateQuorvaneObjects::Item(const com::Variant& vntIndexKey) {
     const int32_t position = vntIndexKey.ToLong();
     const com::Ptr<ox::Node> container = Fetch(StoredContainerKey());
-    const std::string guid = IsTopLevel(container) ? m_rootList->Item(position + 1).ToString()
-                                                   : container->Children()->ItemGuid(position);
+    const std::string guid = IsTopLevel(container) ? m_rootList->Item(OneBased(position)).ToString()
+                                                   : FilteredChildren(container)->ItemGuid(position);
     return Fetch(guid)->Guid();
 }
 
@@ -91,16 +98,20 @@ bool CPopulateQuorvaneObjects::IsLeafNode(const std::string& strKey) {
 bool CPopulateQuorvaneObjects::IsContainer(const std::string& strKey) { return !IsLeafNode(strKey); }
 
 // Counts children of the node's own type and of its item type, read fresh from the server; the
-// widget filter plays no part.
+// widget filter plays no part, and the filter found on the children is put back.
 bool CPopulateQuorvaneObjects::IsParentNode(const std::string& strKey) {
     const com::Ptr<ox::Node> node = Fetch(strKey);
     const int32_t type = node->Type();
-    if (!OxCliCmn::IsLeafType(type)) node->Children()->SetTypeFilter(type | OxCliCmn::ItemTypeOf(type));
     const std::string guid = node->Guid();
-    node->Status()->Refresh(true);
-    std::string ignored;
-    const com::Ptr<ox::Node> fresh = OxCliCmn::TryGetNodeByGuid(m_server, guid, true, ignored);
-    return OxCliCmn::Required(fresh).Children()->Count() > 0;
+    const auto countFresh = [&] {
+        node->Status()->Refresh(true);
+        std::string ignored;
+        const com::Ptr<ox::Node> fresh = OxCliCmn::TryGetNodeByGuid(m_server, guid, true, ignored);
+        return OxCliCmn::Required(fresh).Children()->Count() > 0;
+    };
+    if (OxCliCmn::IsLeafType(type)) return countFresh();
+    const com::Ptr<ox::NodeCollection> children = OxCliCmn::Required(node->Children());
+    return OxCliCmn::UnderTypeFilter(*children, type | OxCliCmn::ItemTypeOf(type), countFresh);
 }
 
 bool CPopulateQuorvaneObjects::IsValidToUseNode(const std::string& strGuid) {

@@ -40,6 +40,7 @@ public:
 
 private:
     com::Ptr<ox::Node> Fetch(const std::string& key) const;
+    com::Ptr<ox::NodeCollection> FilteredChildren(const com::Ptr<ox::Node>& container) const;
     bool IsTopLevel(const com::Ptr<ox::Node>& container) const;
     void EnsureRootList();
     ox::ServerUtility& Utility();

@@ -6,7 +6,10 @@
 
 #include "contracts/IPopulate.h"
 
+#include "com/Error.h"
+
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Panelkit {
@@ -24,6 +27,14 @@ public:
 
 protected:
     ~ProviderValues() override = default;
+
+    // The 1-based collection position of a 0-based item position; the largest 32-bit position has
+    // none and fails as any position past the end does (5).
+    static int32_t OneBased(int32_t position) {
+        if (position == std::numeric_limits<int32_t>::max())
+            throw com::Error::Runtime(com::err::InvalidArgument, "Panelkit", "no item at position " + std::to_string(position));
+        return position + 1;
+    }
 
     const std::string& StoredContainerKey() const { return m_containerKey; }
     int32_t StoredFilter() const { return m_filter; }

@@ -7,6 +7,7 @@
 #include "OxCliCmn/NodeQueries.h"
 #include "OxCliCmn/Required.h"
 #include "OxCliCmn/TreePlaceholders.h"
+#include "OxCliCmn/TypeFilter.h"
 
 #include "interfaces/ClassIds.h"
 #include "interfaces/NodeTypeMask.h"
@@ -21,21 +22,6 @@ namespace OxCliCmn {
 
 namespace {
 
-// Reads a collection under a type filter and puts back the filter it had: the server hands every
-// caller the same children collection, so a filter left behind would narrow what other views read.
-template <class Read>
-auto UnderTypeFilter(ox::NodeCollection& children, int32_t typeFilter, Read read) {
-    const int32_t previous = children.TypeFilter();
-    children.SetTypeFilter(typeFilter);
-    try {
-        auto result = read();
-        children.SetTypeFilter(previous);
-        return result;
-    } catch (...) {
-        children.SetTypeFilter(previous);
-        throw;
-    }
-}
 constexpr std::string_view kSource = "OxCliCmn";
 
 // The well-known root containers of each container type (ServerUtility::WellKnownGuid kinds).

@@ -6,6 +6,7 @@
 
 #include "interfaces/NodeTypeMask.h"
 
+#include <limits>
 #include <vector>
 
 namespace providers_test {
@@ -66,6 +67,32 @@ TEST_F(ServerObjectsTest, children_come_in_server_order_and_the_filter_applies_b
     EXPECT_EQ(Keys(), std::vector<std::string>{site::Sports});
     Open(site::Channels);
     EXPECT_EQ(Keys(), std::vector<std::string>{site::News});
+}
+
+TEST_F(ServerObjectsTest, filter_0_lists_every_child_whatever_filter_another_caller_left_on_the_shared_children) {
+    Open(site::News);
+    Server()->GetNodeByGuid(site::News, true)->Children()->SetTypeFilter(ox::ntChannel);  // another view
+    EXPECT_EQ(Keys(), (std::vector<std::string>{site::Story, site::Hidden, site::Invisible, site::Sports}));
+}
+
+TEST_F(ServerObjectsTest, the_parent_test_puts_back_the_filter_it_found) {
+    const com::Ptr<ox::NodeCollection> children = Server()->GetNodeByGuid(site::News, true)->Children();
+    for (const int32_t found : {int32_t{0}, int32_t{ox::ntPage}}) {
+        children->SetTypeFilter(found);
+        m_provider->IsParentNode(site::News);
+        EXPECT_EQ(children->TypeFilter(), found);
+    }
+}
+
+TEST_F(ServerObjectsTest, the_largest_position_fails_cleanly) {
+    Open(site::Root);
+    EXPECT_EQ(m_provider->Count(), 4);
+    try {
+        m_provider->Item(std::numeric_limits<int32_t>::max());
+        FAIL() << "no error";
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), com::err::InvalidArgument);
+    }
 }
 
 TEST_F(ServerObjectsTest, leaves_and_containers_follow_the_node_type) {

@@ -11,6 +11,7 @@
 #include "providers/CPopulateNothing.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace providers_test {
 
@@ -70,6 +71,19 @@ TEST_F(PackageTreeTest, the_file_node_lists_the_present_groups_in_order_each_exp
     m_tree->Expand(kFile);
     EXPECT_EQ(NamedKeys(), kAllGroups);
     for (const std::string& group : kAllGroups) EXPECT_TRUE(HasPlaceholder(m_tree, group)) << group;
+}
+
+TEST_F(PackageTreeTest, the_largest_position_in_the_group_list_fails_cleanly) {
+    OpenPackage(sample::SiteExport);
+    bool refresh = false;
+    m_provider->SetContainerKey(kFile, refresh);
+    ASSERT_GT(m_provider->Count(), 0);
+    try {
+        m_provider->Item(std::numeric_limits<int32_t>::max());
+        FAIL() << "no error";
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), com::err::InvalidArgument);
+    }
 }
 
 TEST_F(PackageTreeTest, a_package_with_pages_and_templates_only_shows_those_two_groups) {
