@@ -28,6 +28,7 @@ const com::ClassRegistration registration({"Panelkit.ctlItemSelect", ctlItemSele
                                            kTypeLibrary, true, com::FactoryOf<ctlItemSelect>()});
 
 constexpr std::string_view kSource = "ctlItemSelect";
+constexpr float kButtonPaneMargin = 15;  // right of the button in its pane, twips
 constexpr std::string_view kPackageFilter = "Quorvane Object Package (*.qop) | *.qop";
 constexpr int32_t kFileDialogFlags =
     controls::cdl::HideReadOnly | controls::cdl::PathMustExist | controls::cdl::Explorer | controls::cdl::LongNames;
@@ -174,6 +175,23 @@ void ctlItemSelect::SizingStep(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind) 
     controls::Control* element = ElementOf(pane);
     if (!element || !IsSizeKind(kind)) return;
     (element->*kSizeSetters[static_cast<std::size_t>(kind - 1)])(static_cast<float>(value));
+    ArrangeRow();
+}
+
+// The caption pane, the text box's pane and the button's pane side by side in that order, each as
+// wide as its element with the element's margins, so a wider element pushes the next pane along
+// instead of running under it.
+void ctlItemSelect::ArrangeRow() {
+    m_vstextbox->SetLeft(m_elcCaption->Left() + m_elcCaption->Width());
+    m_vstextbox->SetWidth(2 * m_txtSelectedItem->Left() + m_txtSelectedItem->Width());
+    m_vsbutton->SetLeft(m_vstextbox->Left() + m_vstextbox->Width());
+    m_vsbutton->SetWidth(m_btnBrowse->Left() + m_btnBrowse->Width() + kButtonPaneMargin);
+}
+
+// A resize of the control resizes the outer frame; the panes keep the widths set.
+void ctlItemSelect::GeometryChanged() {
+    m_elcMain->Move(0, 0, Width(), Height());
+    ArrangeRow();
 }
 
 void ctlItemSelect::SetSize(eSIZE_MODE pane, int32_t value, eTYPE_MODE kind, const char* property) {

@@ -96,6 +96,8 @@ private:
     ~ctlItemSelect() override = default;
 
     void LayOut();
+    void ArrangeRow();
+    void GeometryChanged() override;
     controls::Control* ElementOf(eSIZE_MODE pane) const;  // nothing for a value without an element
     float ElementSize(eSIZE_MODE pane, eTYPE_MODE kind) const;  // as the element holds it
     int32_t SizeOf(eSIZE_MODE pane, eTYPE_MODE kind) const;       // in whole twips

@@ -87,6 +87,25 @@ TEST_F(ItemSelectControl, size_writes_set_their_element_and_leave_resize_mode_at
     }
 }
 
+// Left and width of the three panes, left to right.
+std::vector<float> Row(const ctlItemSelect& c) {
+    return {c.elcCaption()->Left(), c.elcCaption()->Width(), c.vstextbox()->Left(), c.vstextbox()->Width(),
+            c.vsbutton()->Left(), c.vsbutton()->Width()};
+}
+
+TEST_F(ItemSelectControl, caption_text_box_and_button_stay_in_one_row_after_each_width_write_and_resize) {
+    EXPECT_EQ(Row(*control), (std::vector<float>{0, 1170, 1170, 4425, 5595, 1215})) << "the design row";
+    control->SetCaptionWidth(3000);
+    EXPECT_EQ(Row(*control), (std::vector<float>{0, 3000, 3000, 4425, 7425, 1215}));
+    control->SetSelectedItemWidth(5000);
+    EXPECT_EQ(Row(*control), (std::vector<float>{0, 3000, 3000, 5120, 8120, 1215}));
+    control->SetBrowseButtonWidth(1500);
+    EXPECT_EQ(Row(*control), (std::vector<float>{0, 3000, 3000, 5120, 8120, 1515}));
+    control->SetWidth(12000);
+    EXPECT_EQ(control->elcMain()->Width(), 12000);
+    EXPECT_EQ(Row(*control), (std::vector<float>{0, 3000, 3000, 5120, 8120, 1515})) << "a resize keeps the widths set";
+}
+
 TEST_F(ItemSelectControl, size_reads_round_halves_to_even) {
     control->elcCaption()->SetWidth(900.5f);
     control->btnBrowse()->SetLeft(901.5f);
