@@ -15,12 +15,19 @@ bool IsSeparator(char c) { return kSeparators.find(c) != std::string_view::npos;
 
 bool FileExists(std::string_view strPath) noexcept {
     if (!strPath.empty() && IsSeparator(strPath.back())) strPath.remove_suffix(1);
-    if (strPath.empty()) return false;
+    // A NUL would end the path early: "editor\0.txt" would test "editor".
+    if (strPath.empty() || strPath.find('\0') != std::string_view::npos) return false;
     const int savedErrno = errno;
     bool readable = false;
     try {
         const std::string path(strPath);
-        // Non-blocking, so that a named pipe cannot hang the dialog; no terminal takes us over.
+        // The type first: a device or a named pipe is not opened at all (opening one can act on it).
+        struct stat named {};
+        if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+            errno = savedErrno;
+            return false;
+        }
+        // Non-blocking, so that a file swapped for a named pipe meanwhile cannot hang the dialog.
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd >= 0) {
             struct stat info {};

@@ -9,8 +9,9 @@
 namespace Markupdesk::modFile {
 
 // True when the path names an existing regular file that can be opened for reading. One trailing
-// separator ("/" or "\") is dropped first. A missing file, a directory, an empty path or anything
-// that cannot be read fails. Never raises, runs nothing and leaves no error state behind.
+// separator ("/" or "\") is dropped first. A missing file, a directory, an empty path, a path
+// holding NUL or anything that cannot be read fails; a device or a named pipe is not even opened.
+// Never raises, runs nothing and leaves no error state behind.
 bool FileExists(std::string_view strPath) noexcept;
 
 // The path up to and including its last separator, or an empty text when it has none.

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Markupdesk::modFile::DirectoryOf;
@@ -45,12 +47,23 @@ TEST_F(FileTest, passes_exactly_for_readable_files) {
         {At("folder") + "/", false},
         {At("missing.exe"), false},
         {At("pipe"), false},
+        {At("editor.exe") + std::string("\0.txt", 5), false},  // NUL: not the file before it
         {At("locked.exe"), runsAsRoot},
         {"", false},
         {"/", false},
         {"\\", false},
     };
     for (const Case& c : cases) EXPECT_EQ(FileExists(c.path), c.passes) << "path '" << c.path << "'";
+}
+
+TEST_F(FileTest, a_named_pipe_is_not_even_opened) {
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, At("pipe").c_str(), IN_OPEN), 0);
+    EXPECT_FALSE(FileExists(At("pipe")));
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "something was opened";
+    ::close(watch);
 }
 
 TEST_F(FileTest, leaves_no_error_state_behind) {
