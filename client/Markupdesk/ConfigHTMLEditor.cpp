@@ -8,6 +8,8 @@
 #include "controls/Font.h"
 #include "controls/MessageBox.h"
 
+#include "com/KeepAlive.h"
+
 namespace Markupdesk {
 
 namespace {
@@ -116,8 +118,9 @@ void ConfigHTMLEditor::Build() {
 // The controls live no longer than this object: it is their only holder.
 void ConfigHTMLEditor::Connect() {
     m_txtNewPath->Change.Connect([this] { txtNewPath_Change(); });
-    m_btnBrowse->Click.Connect([this] { btnBrowse_Click(); });
-    m_btnOk->Click.Connect([this] { btnOk_Click(); });
+    // Browse and OK show modal dialogs, in which the host may let go of the editor selection.
+    m_btnBrowse->Click.Connect(com::KeepingAlive(this, [this] { btnBrowse_Click(); }));
+    m_btnOk->Click.Connect(com::KeepingAlive(this, [this] { btnOk_Click(); }));
     m_btnCancel->Click.Connect([this] { btnCancel_Click(); });
     m_form->QueryUnload.Connect([this](bool& cancel, controls::UnloadMode mode) { Form_QueryUnload(cancel, mode); });
 }

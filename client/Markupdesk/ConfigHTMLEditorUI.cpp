@@ -2,6 +2,7 @@
 
 #include "Markupdesk/Library.h"
 
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 
 namespace Markupdesk {
@@ -27,19 +28,20 @@ const com::DispatchTable<ConfigHTMLEditorUI>& ConfigHTMLEditorUI::Members() {
     return table;
 }
 
-ConfigHTMLEditor& ConfigHTMLEditorUI::Dialog() {
+com::Ptr<ConfigHTMLEditor> ConfigHTMLEditorUI::Dialog() {
     if (!m_dialog) m_dialog = com::Make<ConfigHTMLEditor>();
-    return *m_dialog;
+    return m_dialog;
 }
 
 void ConfigHTMLEditorUI::ConfigureHTMLEditor(const std::string& strCurrentEditor,
                                              const std::string& strCurrentEditorName, std::string& strNewEditor,
                                              std::string& strNewEditorName) {
-    ConfigHTMLEditor& dialog = Dialog();
-    dialog.Init(strCurrentEditor, strCurrentEditorName);
-    dialog.Form()->ShowModal();
-    strNewEditor = dialog.NewEditor();
-    strNewEditorName = dialog.NewEditorName();
+    const com::KeepAlive alive(this);  // the host may let go of it while the dialog is up
+    const com::Ptr<ConfigHTMLEditor> dialog = Dialog();
+    dialog->Init(strCurrentEditor, strCurrentEditorName);
+    dialog->Form()->ShowModal();
+    strNewEditor = dialog->NewEditor();
+    strNewEditorName = dialog->NewEditorName();
 }
 
 }  // namespace Markupdesk

@@ -36,7 +36,7 @@ public:
     static const com::DispatchTable<ConfigHTMLEditorUI>& Members();
 
 private:
-    ConfigHTMLEditor& Dialog();  // made on first use
+    com::Ptr<ConfigHTMLEditor> Dialog();  // made on first use
 
     com::Ptr<controls::ElasticFrame> m_elcForm;
     com::Ptr<controls::Label> m_lblInfo;

@@ -6,6 +6,7 @@
 #include "interfaces/ClassIds.h"
 #include "interfaces/GalleryMembers.h"
 
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 
 namespace Markupdesk {
@@ -14,7 +15,7 @@ namespace {
 namespace Sites = OxCliCmn::Sites::HTMLEditorManagerUI;
 
 // The page switch is an event with no caller to hand a failure to, so it reports as the other
-// procedures of the control do.
+// procedures of the control do, and contains a failure of the report too.
 constexpr OxCliCmn::Site kGalleryTabSwitch{Sites::Module, "GalleryTab_Switch"};
 
 const com::ClassRegistration registration({"Markupdesk.HTMLEditorManagerUI", HTMLEditorManagerUI::CLSID,
@@ -69,6 +70,7 @@ std::vector<com::Variant> HTMLEditorManagerUI::GalleryArguments() const {
 void HTMLEditorManagerUI::Init(const com::Ptr<ox::Session>& pOXSession, const com::Ptr<ox::Server>& pOXServer,
                                const com::Ptr<ox::Node>& pOXNode, const com::Ptr<com::Unknown>& /*pOXSubObject*/,
                                const com::Ptr<ox::MainWindow>& pOXMainWindow, bool& /*breadonly*/) {
+    const com::KeepAlive alive(this);  // the galleries are called out to
     OxCliCmn::Guard(m_session, Sites::Init, [&] {
         if (m_initialised) throw InitCalledTwice("HTMLEditorManagerUI::Init");
         m_session = pOXSession;
@@ -83,7 +85,8 @@ void HTMLEditorManagerUI::Init(const com::Ptr<ox::Session>& pOXSession, const co
 }
 
 void HTMLEditorManagerUI::GalleryTab_Switch(int16_t newPage) {
-    OxCliCmn::Guard(m_session, kGalleryTabSwitch, [&] {
+    const com::KeepAlive alive(this);  // a gallery may make the host let go of the control
+    OxCliCmn::GuardEvent(m_session, kGalleryTabSwitch, [&] {
         if (newPage == ResourcesPage && !m_resourceGalleryReady) {
             Call(m_resourceGallery, ox::resource_gallery::Init, GalleryArguments());
             m_resourceGalleryReady = true;
@@ -96,6 +99,7 @@ void HTMLEditorManagerUI::GalleryTab_Switch(int16_t newPage) {
 
 void HTMLEditorManagerUI::UnInit() {
     if (!m_initialised) return;
+    const com::KeepAlive alive(this);  // the galleries are called out to
     OxCliCmn::Guard(m_session, Sites::UnInit, [&] { ReleaseResourceGallery(); });
     OxCliCmn::Guard(m_session, Sites::UnInit, [&] { ReleaseControlGallery(); });
     ReleaseHostObjects();

@@ -10,6 +10,9 @@
 #include "controls/ScriptedUserDriver.h"
 #include "controls/TextBox.h"
 
+#include "support/LetGoSweep.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -268,3 +271,37 @@ TEST(EditorDialog, without_a_user_driver_the_failure_goes_to_the_caller) {
         EXPECT_EQ(e.Number(), controls::NoUserDriver);
     }
 }
+
+namespace {
+
+// The editor selection with its dialog up; the host lets go of the control while it is.
+struct EditorWorld {
+    test::TempFolder folder;
+    controls::ScriptedUserDriver driver;
+    controls::ScopedUserDriver installed{driver};
+    com::Ptr<ConfigHTMLEditorUI> control = com::Make<ConfigHTMLEditorUI>();
+    ConfigHTMLEditorUI* const raw = control.Get();  // how the host calls: its reference may go meanwhile
+    std::function<void()> hook;
+
+    EditorWorld() { std::ofstream(Editor()) << "#!/bin/sh\n"; }
+    std::string Editor() const { return (folder.Path() / "editor").string(); }
+    void OnEachCall(std::function<void()> h) { hook = std::move(h); }
+    void LetGo(test::LetGo) { control.Reset(); }  // the control has no UnInit or Clear
+    std::size_t ErrorsShown() const { return driver.ErrorDialogs().size(); }
+    void Configure(const std::function<void(controls::Form&)>& person) {
+        driver.QueueModal([this, person](controls::Form& form) {
+            if (hook) hook();
+            person(form);
+        });
+        std::string newEditor;
+        std::string newName;
+        raw->ConfigureHTMLEditor(Editor(), "Editor Name", newEditor, newName);
+        EXPECT_EQ(newEditor, Editor());
+    }
+};
+
+TEST(EditorSelectionLettingGo, the_dialog_survives_its_host_letting_go_while_it_is_up) {
+    test::SweepLettingGo<EditorWorld>([](EditorWorld& w) { w.Configure(kClickOk); }, test::LetGo::Release);
+}
+
+}  // namespace

@@ -158,6 +158,26 @@ TEST_F(ManagerTest, a_failing_page_switch_is_reported_and_tried_again_on_the_nex
     EXPECT_EQ(GallerySequence(), (std::vector<std::string>{R0, R1, C0, C0, R2, C1}));
 }
 
+// A session whose error records cannot be read: the report's lookup fails.
+class RecordlessSession final : public com::Object<RecordlessSession, ox::Session> {
+public:
+    void SetProperty(const std::string&, const std::string&) override {}
+    void ClearProperties() override {}
+    com::Ptr<ox::ServerError> GetErrorInfo(const std::string&) override {
+        throw com::Error(2002, "RecordlessSession", "the error records are out of reach");
+    }
+};
+
+TEST_F(ManagerTest, a_page_switch_whose_report_fails_too_lets_nothing_escape_and_shows_the_first_failure) {
+    Plan("ControlGallery", 0x60030000, "control gallery failed");
+    bool readOnly = false;
+    m_manager->Init(com::Make<RecordlessSession>(), Server(), NodeOf(markupdesk_test::kTemplateGuid), m_subObject,
+                    m_mainWindow, readOnly);
+    EXPECT_NO_THROW(Do(Step::Controls));
+    EXPECT_EQ(ErrorDetails(),
+              std::vector{LocalDetails("control gallery failed", "HTMLEditorManagerUI::GalleryTab_Switch")});
+}
+
 TEST_F(ManagerTest, host_creates_it_by_progid_and_calls_it_late_bound) {
     com::Ptr<com::Unknown> control = com::Registry::Instance().CreateObject("Markupdesk.HTMLEditorManagerUI");
     std::vector<com::Variant> args{Session(), Server(), NodeOf(markupdesk_test::kTemplateGuid), com::Variant(),

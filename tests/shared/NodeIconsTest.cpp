@@ -106,6 +106,8 @@ TEST_F(NodeIcons, recycler_with_children_in_the_tree_only_counts_as_full) {
 TEST_F(NodeIcons, only_nodes_below_a_recyclers_children_are_grey) {
     const int32_t normal = Apply(guid::News, 1)->ForeColor();
     EXPECT_EQ(Apply(guid::OldCampaign, 1)->ForeColor(), normal) << "a recycler's own child";
+    EXPECT_EQ(Apply(guid::OldHome, 1)->ForeColor(), normal) << "a page right in the folders' recycler";
+    EXPECT_EQ(Apply(guid::OldLogo, 1)->ForeColor(), normal) << "a resource right in the resources' recycler";
     EXPECT_EQ(Apply(guid::SummerSale, 1)->ForeColor(), controls::syscolor::GrayText);
     EXPECT_NE(normal, controls::syscolor::GrayText);
 }

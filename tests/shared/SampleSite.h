@@ -43,6 +43,8 @@ inline constexpr const char* NavigationBar = "{EF4A5AE7-3A21-5885-88C9-7388699AA
 inline constexpr const char* DeletedChannels = "{216BC0AD-E850-5B2B-B4BD-CFAFEA56B903}";
 inline constexpr const char* OldCampaign = "{2AA6D929-A81B-5134-BB68-86BCCF1436CF}";
 inline constexpr const char* SummerSale = "{2B668A39-5075-5DC0-B13D-F6B30869406D}";
+inline constexpr const char* OldHome = "{1A132A3B-CDED-51E9-8165-7CBFCBE2984E}";  // a page in Deleted Folders
+inline constexpr const char* OldLogo = "{D6958B6A-024B-5FA1-8750-CB9F84608E5C}";  // a resource in Deleted Resources
 inline constexpr const char* DeletedTemplates = "{F77160E0-7036-5F11-93B3-4DD392C937AF}";
 inline constexpr const char* DeletedControls = "{5CCF79C9-E20C-5B7E-9DA1-9DE38D89B2C7}";
 }  // namespace guid

@@ -31,6 +31,27 @@ void Guard(const com::Ptr<ox::Session>& session, const Site& site, Body&& body) 
     }
 }
 
+// For an event with no caller to take a failure of the report itself (its server lookup, the
+// dialog): the failure is then shown once more without the session's record, and dropped when
+// even that fails, so nothing leaves the event.
+template <class Body>
+void GuardEvent(const com::Ptr<ox::Session>& session, const Site& site, Body&& body) {
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception& failure) {
+        const com::Error error = com::Error::From(failure);
+        try {
+            ReportError(session, error, site.moduleName, site.procedureName, {});
+        } catch (...) {
+            try {
+                ReportError({}, error, site.moduleName, site.procedureName, {});
+            } catch (...) {
+                // Nothing is left to show it with.
+            }
+        }
+    }
+}
+
 template <class Result, class Body>
 Result Guard(const com::Ptr<ox::Session>& session, const Site& site, Body&& body) {
     Result result{};

@@ -194,8 +194,11 @@ void ApplyNodeIcon(const com::Ptr<ox::Session>& session, const com::Ptr<ox::Serv
         shown.SetImage(com::Variant(RecyclerKey(serverNode, shown)));
         return;
     }
-    // The recycler's own children keep their colour; what lies deeper is greyed.
-    if (serverNode.ParentGuid() != recyclerGuid && inRecycler) shown.SetForeColor(controls::syscolor::GrayText);
+    // The recycler's own children keep their colour; what lies deeper is greyed. A leaf lies in the
+    // recycler of the container kind that holds it (a posting in the channels' recycler).
+    const std::string holdingRecycler =
+        IsLeafType(type) ? RecyclerGuidOf(server, ContainerTypeOf(type)) : recyclerGuid;
+    if (serverNode.ParentGuid() != holdingRecycler && inRecycler) shown.SetForeColor(controls::syscolor::GrayText);
     const auto found = std::ranges::find(kTypeIcons, type, &TypeIcon::type);
     if (found == kTypeIcons.end()) return;
     found->apply(IconCall{session, server, tree, shown, node, rights, *utility, found->key});

@@ -53,4 +53,10 @@ int32_t ItemTypeOf(int32_t type) { return RowOf(type).itemType; }
 
 std::string_view RecyclerPropertyOf(int32_t type) { return RowOf(type).recyclerProperty; }
 
+int32_t ContainerTypeOf(int32_t itemType) {
+    if (itemType == 0) return 0;
+    const auto found = std::ranges::find(kNodeTypes, itemType, &NodeTypeRow::itemType);
+    return found == kNodeTypes.end() ? 0 : found->type;
+}
+
 }  // namespace OxCliCmn

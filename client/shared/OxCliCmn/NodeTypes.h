@@ -11,6 +11,7 @@ namespace OxCliCmn {
 std::string_view NodeTypeName(int32_t type);  // "Channel", "Posting", ...; "Item" when unnamed
 bool IsLeafType(int32_t type);
 int32_t ItemTypeOf(int32_t type);                        // 0 when the type holds no items
+int32_t ContainerTypeOf(int32_t itemType);               // the type holding such items; 0 for none
 std::string_view RecyclerPropertyOf(int32_t type);       // empty when the type has no recycler
 
 }  // namespace OxCliCmn
