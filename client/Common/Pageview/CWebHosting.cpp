@@ -1,5 +1,7 @@
 #include "CWebHosting.h"
 
+#include "com/KeepAlive.h"
+
 #include "OxCliCmn/Guard.h"
 
 namespace Pageview {
@@ -20,7 +22,7 @@ void CWebHosting::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pSer
 }
 
 void CWebHosting::UnInit() {
-    const com::Ptr<CWebHosting> keepAlive(this);  // the command object may hold the last reference
+    const com::KeepAlive alive(this);  // the command object may hold the last reference
     OxCliCmn::Guard(m_session, Sites::cWebHosting::UnInit, [&] {
         // The form lets go of the command object first, so unloading it does not call back here.
         if (m_window) m_window->UnInit();

@@ -1,5 +1,7 @@
 #include "controls/CommandButton.h"
 
+#include "com/KeepAlive.h"
+
 namespace controls {
 
 void CommandButton::UserClick() {
@@ -7,7 +9,7 @@ void CommandButton::UserClick() {
 }
 
 void CommandButton::DoClick() {
-    const com::Ptr<CommandButton> keepAlive(this);  // a handler may unload the form holding the button
+    const com::KeepAlive alive(this);  // a handler may unload the form holding the button
     Click();
 }
 

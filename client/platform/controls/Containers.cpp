@@ -1,5 +1,7 @@
 // The container controls: Frame, ElasticFrame and IndexTab, and the Label's table.
 #include "controls/ElasticFrame.h"
+
+#include "com/KeepAlive.h"
 #include "controls/Frame.h"
 #include "controls/IndexTab.h"
 #include "controls/Label.h"
@@ -64,7 +66,7 @@ std::vector<std::string> IndexTab::Captions() const {
 void IndexTab::SetCurrTab(int16_t page) {
     if (page < 0 || page >= PageCount()) throw com::Error(InvalidPropertyValue, "IndexTab", "Invalid property value");
     if (page == m_current) return;
-    const com::Ptr<IndexTab> keepAlive(this);  // a Switch handler may release the tab's holder
+    const com::KeepAlive alive(this);  // a Switch handler may release the tab's holder
     bool cancel = false;
     Switch(m_current, page, cancel);
     if (cancel) return;

@@ -1,5 +1,7 @@
 #include "controls/Form.h"
 
+#include "com/KeepAlive.h"
+
 #include "controls/CommandButton.h"
 #include "controls/UserDriver.h"
 
@@ -37,7 +39,7 @@ void Form::StopBeingActive() {
 
 void Form::UserActivate() {
     if (ActiveForm() == this) return;  // the program got the focus back: the form was active all along
-    const com::Ptr<Form> keepAlive(this);
+    const com::KeepAlive alive(this);
     BecomeActive();
 }
 
@@ -48,10 +50,10 @@ void Form::Add(com::Ptr<Control> control) {
 }
 
 void Form::Show() {
-    const com::Ptr<Form> keepAlive(this);
+    const com::KeepAlive alive(this);
     m_loaded = true;
     SetVisible(true);
-    if (!m_modal) ShownModeless()(keepAlive);
+    if (!m_modal) ShownModeless()(com::Ptr<Form>(this));
     BecomeActive();
 }
 
@@ -63,7 +65,7 @@ Signal<com::Ptr<Form>>& Form::ShownModeless() {
 void Form::ShowModal(com::Ptr<com::Unknown> owner) {
     if (m_modal) throw com::Error(FormAlreadyDisplayed, "Form", "Form already displayed; can't show modally");
     UserDriver& driver = RequireUserDriver("the modal form '" + m_caption + "'");
-    const com::Ptr<Form> keepAlive(this);  // the person may unload it and its holder release it
+    const com::KeepAlive alive(this);  // the person may unload it and its holder release it
     m_owner = std::move(owner);
     m_modal = true;
     Show();
@@ -93,7 +95,7 @@ void Form::Hide() {
 
 bool Form::Unload(UnloadMode mode) {
     if (!m_loaded) return true;
-    const com::Ptr<Form> keepAlive(this);  // a handler may release the form's last holder
+    const com::KeepAlive alive(this);  // a handler may release the form's last holder
     bool cancel = false;
     QueryUnload(cancel, mode);
     if (cancel) return false;
@@ -113,12 +115,12 @@ com::Ptr<CommandButton> Form::FindButton(bool (CommandButton::*role)() const) co
 }
 
 void Form::UserPressEnter() {
-    const com::Ptr<Form> keepAlive(this);
+    const com::KeepAlive alive(this);
     if (com::Ptr<CommandButton> button = FindButton(&CommandButton::Default)) button->UserClick();
 }
 
 void Form::UserPressEscape() {
-    const com::Ptr<Form> keepAlive(this);
+    const com::KeepAlive alive(this);
     if (com::Ptr<CommandButton> button = FindButton(&CommandButton::Cancel)) button->UserClick();
 }
 

@@ -1,5 +1,7 @@
 #include "controls/ListView.h"
 
+#include "com/KeepAlive.h"
+
 #include "controls/ControlErrors.h"
 
 #include <algorithm>
@@ -307,7 +309,7 @@ void ListView::SelectOnly(ListItem* item) {
 }
 
 void ListView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
-    const com::Ptr<ListView> keepAlive(this);  // handlers may close what holds the list
+    const com::KeepAlive alive(this);  // handlers may close what holds the list
     MouseDown(button, shift, x, y);
     const com::Ptr<ListItem> item = HitTest(x, y);
     if (!item) return;
@@ -321,19 +323,20 @@ void ListView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
 }
 
 void ListView::UserClick(const com::Ptr<ListItem>& item, int16_t button, int16_t shift) {
-    const com::Ptr<ListView> keepAlive(this);
+    const com::KeepAlive alive(this);
     const auto [x, y] = PointOf(item);
     UserMouseDown(button, shift, x, y);
     UserMouseUp(button, shift, x, y);
 }
 
 void ListView::UserClickAt(float x, float y, int16_t button) {
+    const com::KeepAlive alive(this);
     UserMouseDown(button, 0, x, y);
     UserMouseUp(button, 0, x, y);
 }
 
 void ListView::UserDblClick(const com::Ptr<ListItem>& item) {
-    const com::Ptr<ListView> keepAlive(this);
+    const com::KeepAlive alive(this);
     UserClick(item);
     UserSecondClick();
 }
@@ -341,7 +344,7 @@ void ListView::UserDblClick(const com::Ptr<ListItem>& item) {
 void ListView::UserKeyPress(int16_t keyAscii) { KeyPress(keyAscii); }
 
 bool ListView::UserBeginLabelEdit(const com::Ptr<ListItem>& item) {
-    const com::Ptr<ListView> keepAlive(this);
+    const com::KeepAlive alive(this);
     m_editing.Reset();
     SetSelectedItem(item);
     bool cancel = false;
@@ -352,7 +355,7 @@ bool ListView::UserBeginLabelEdit(const com::Ptr<ListItem>& item) {
 }
 
 bool ListView::UserEndLabelEdit(std::string newText) {
-    const com::Ptr<ListView> keepAlive(this);
+    const com::KeepAlive alive(this);
     const com::Ptr<ListItem> item = std::exchange(m_editing, nullptr);
     if (!item || !item->IsInList()) return false;
     bool cancel = false;

@@ -1,5 +1,7 @@
 #include "controls/Menu.h"
 
+#include "com/KeepAlive.h"
+
 namespace controls {
 
 const std::string& Menu::ItemCaption(int16_t index) const {
@@ -10,7 +12,7 @@ const std::string& Menu::ItemCaption(int16_t index) const {
 void Menu::UserClick(int16_t index) {
     ItemCaption(index);
     if (!Enabled() || !Visible()) return;
-    const com::Ptr<Menu> keepAlive(this);  // a handler may unload the form holding the menu
+    const com::KeepAlive alive(this);  // a handler may unload the form holding the menu
     Click(index);
 }
 

@@ -1,5 +1,7 @@
 #include "controls/TextBox.h"
 
+#include "com/KeepAlive.h"
+
 namespace controls {
 
 namespace {
@@ -15,7 +17,7 @@ TextBox::TextBox(std::string text) : m_text(std::move(text)), m_font(com::Make<c
 
 void TextBox::SetText(std::string text) {
     if (text == m_text) return;
-    const com::Ptr<TextBox> keepAlive(this);  // a Change handler may close the form holding the box
+    const com::KeepAlive alive(this);  // a Change handler may close the form holding the box
     m_text = std::move(text);
     Changed();
     Change();
@@ -27,8 +29,10 @@ void TextBox::SetFocus() {
     GotFocus();
 }
 
+// Typing raises GotFocus and a Change per character, in any of which the box's holder may let go.
 void TextBox::UserType(std::string_view characters) {
     if (!AcceptsTyping()) return;
+    const com::KeepAlive alive(this);
     SetFocus();
     for (std::size_t i = 0; i < characters.size();) {
         std::size_t length = 1;
@@ -46,6 +50,7 @@ void TextBox::UserBackspace() {
 
 void TextBox::UserPaste(std::string text) {
     if (!AcceptsTyping()) return;
+    const com::KeepAlive alive(this);
     SetFocus();
     SetText(std::move(text));
 }

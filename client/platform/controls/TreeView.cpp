@@ -1,5 +1,7 @@
 #include "controls/TreeView.h"
 
+#include "com/KeepAlive.h"
+
 #include "controls/ControlErrors.h"
 #include "controls/Nodes.h"
 
@@ -262,7 +264,7 @@ std::pair<float, float> TreeView::PointOf(const com::Ptr<Node>& node) const {
 }
 
 void TreeView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
-    const com::Ptr<TreeView> keepAlive(this);  // handlers may close what holds the tree
+    const com::KeepAlive alive(this);  // handlers may close what holds the tree
     MouseDown(button, shift, x, y);
     if (button != LeftButton) return;
     if (const com::Ptr<Node> node = HitTest(x, y)) {
@@ -272,20 +274,20 @@ void TreeView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
 }
 
 void TreeView::UserClick(const com::Ptr<Node>& node, int16_t button) {
-    const com::Ptr<TreeView> keepAlive(this);
+    const com::KeepAlive alive(this);
     const auto [x, y] = PointOf(node);
     UserMouseDown(button, 0, x, y);
     UserMouseUp(button, 0, x, y);
 }
 
 void TreeView::UserDblClick(const com::Ptr<Node>& node) {
-    const com::Ptr<TreeView> keepAlive(this);
+    const com::KeepAlive alive(this);
     UserClick(node);
     UserSecondClick(node);
 }
 
 void TreeView::UserSecondClick(const com::Ptr<Node>& node) {
-    const com::Ptr<TreeView> keepAlive(this);
+    const com::KeepAlive alive(this);
     DblClick();
     if (node && node->IsInTree()) UserToggle(node);
 }
@@ -310,7 +312,7 @@ bool TreeView::UserBeginLabelEdit(const com::Ptr<Node>& node) {
 }
 
 bool TreeView::BeginLabelEdit(const com::Ptr<Node>& node) {
-    const com::Ptr<TreeView> keepAlive(this);
+    const com::KeepAlive alive(this);
     m_editing.Reset();
     SetSelectedItem(node);
     m_editing = node;  // the handlers ask which node is edited
@@ -324,7 +326,7 @@ bool TreeView::BeginLabelEdit(const com::Ptr<Node>& node) {
 }
 
 bool TreeView::UserEndLabelEdit(std::string newText) {
-    const com::Ptr<TreeView> keepAlive(this);
+    const com::KeepAlive alive(this);
     const com::Ptr<Node> node = m_editing;
     if (!node || !node->IsInTree()) {
         m_editing.Reset();
