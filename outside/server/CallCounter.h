@@ -11,13 +11,22 @@ namespace outside {
 
 class CallCounter {
 public:
-    void Add(Operation op) { ++m_counts[static_cast<std::size_t>(op)]; }
+    void Add(Operation op) {
+        ++m_counts[static_cast<std::size_t>(op)];
+        ++m_total;
+    }
+    void AddMember() { ++m_total; }  // a member call of a server object, counted in the total only
     int64_t Count(Operation op) const { return m_counts[static_cast<std::size_t>(op)]; }
     int64_t Count(std::string_view name) const;  // an unknown name fails with error 5
-    void Clear() { m_counts.fill(0); }
+    int64_t Total() const { return m_total; }   // every operation and member call
+    void Clear() {
+        m_counts.fill(0);
+        m_total = 0;
+    }
 
 private:
     std::array<int64_t, static_cast<std::size_t>(Operation::Count_)> m_counts{};
+    int64_t m_total = 0;
 };
 
 }  // namespace outside

@@ -12,7 +12,13 @@ bool Passes(int32_t type, int32_t mask) { return mask == 0 || (type != 0 && (typ
 ChildCollection::ChildCollection(std::shared_ptr<ServerStore> store, std::string parent)
     : m_store(std::move(store)), m_parent(std::move(parent)) {}
 
+int32_t ChildCollection::TypeFilter() {
+    m_store->EnterMember("Children.TypeFilter");
+    return m_filter;
+}
+
 void ChildCollection::SetTypeFilter(int32_t mask) {
+    m_store->EnterMember("Children.TypeFilter");
     if (mask != m_filter) m_visible.reset();
     m_filter = mask;
 }

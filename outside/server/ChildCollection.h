@@ -21,7 +21,7 @@ class ChildCollection final : public com::Object<ChildCollection, ox::NodeCollec
 public:
     ChildCollection(std::shared_ptr<ServerStore> store, std::string parent);
 
-    int32_t TypeFilter() override { return m_filter; }
+    int32_t TypeFilter() override;
     void SetTypeFilter(int32_t mask) override;
     int32_t Count() override;
     std::string ItemGuid(int32_t index) override;

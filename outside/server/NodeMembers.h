@@ -20,19 +20,19 @@ public:
     static constexpr com::Guid IID = ox::Node::IID;
     using BaseFace = ox::Node;
 
-    std::string Guid() override { return State().Record().guid; }
-    std::string Name() override { return State().Record().name; }
-    std::string ParentGuid() override { return State().Record().parent; }
-    std::string ScopeText() override { return State().Record().scope; }
-    int32_t Type() override { return State().Record().type; }
+    std::string Guid() override { return Read("Node.Guid").guid; }
+    std::string Name() override { return Read("Node.Name").name; }
+    std::string ParentGuid() override { return Read("Node.ParentGuid").parent; }
+    std::string ScopeText() override { return Read("Node.ScopeText").scope; }
+    int32_t Type() override { return Read("Node.Type").type; }
     com::Ptr<ox::NodeStatus> Status() override;
-    com::Ptr<ox::NodeCollection> Children() override { return State().Children(); }
+    com::Ptr<ox::NodeCollection> Children() override;
     com::Ptr<ox::NodeRights> Rights() override;
     com::Ptr<ox::PropertyList> Properties() override;
-    com::Date LastModified() override { return com::Date(State().Record().lastModified); }
-    int32_t ApprovalStatus() override { return State().Record().approval; }
+    com::Date LastModified() override { return com::Date(Read("Node.LastModified").lastModified); }
+    int32_t ApprovalStatus() override { return Read("Node.ApprovalStatus").approval; }
     com::Ptr<ox::ContentList> Contents() override;
-    std::string MimeType() override { return State().Record().mimeType; }
+    std::string MimeType() override { return Read("Node.MimeType").mimeType; }
 
     virtual std::shared_ptr<NodeState> SharedState() = 0;
     NodeState& State() { return *SharedState(); }
@@ -43,6 +43,8 @@ public:
 
 protected:
     bool AnswersOwnFace(const com::Guid& iid) const;
+    // The entry of every member: counted, failing when planned, then the node's (fresh) data.
+    const NodeRecord& Read(std::string_view member);
     ~NodeMembers() override = default;
 };
 

@@ -20,7 +20,7 @@ const NodeRecord& NodeState::Record() {
 }
 
 void NodeState::ReadDetails() {
-    m_store->Calls().Add(Operation::DetailRead);
+    m_store->Enter(Operation::DetailRead);
     m_properties = m_store->ReadProperties(m_record.guid);
     m_contents = m_store->ReadContents(m_record.guid);
 }

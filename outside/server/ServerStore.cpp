@@ -35,16 +35,25 @@ void ServerStore::Enter(Operation op) {
     m_calls.Add(op);
     if (m_faults.Empty()) return;
     const int64_t call = m_calls.Count(op);
-    if (auto fault = m_faults.FaultFor(op, call)) {
-        ErrorRecord record;
-        record.number = fault->number;
-        record.description = std::move(fault->description);
-        record.sourceText2 = std::string(NameOf(op));
-        record.sourceNumber = static_cast<int32_t>(call);
-        record.debugInfo = "planned failure of call " + std::to_string(call) + " of " + std::string(NameOf(op));
-        record.recommendedAction = "Try the operation again.";
-        Raise(std::move(record));
-    }
+    if (auto fault = m_faults.FaultFor(op, call, m_calls.Total())) RaisePlanned(std::move(*fault), NameOf(op), call);
+}
+
+void ServerStore::EnterMember(std::string_view member) {
+    m_calls.AddMember();
+    if (m_faults.Empty()) return;
+    if (auto fault = m_faults.FaultForMember(member, m_calls.Total()))
+        RaisePlanned(std::move(*fault), member, m_calls.Total());
+}
+
+void ServerStore::RaisePlanned(PlannedFault fault, std::string_view name, int64_t call) {
+    ErrorRecord record;
+    record.number = fault.number;
+    record.description = std::move(fault.description);
+    record.sourceText2 = std::string(name);
+    record.sourceNumber = static_cast<int32_t>(call);
+    record.debugInfo = "planned failure of call " + std::to_string(call) + " of " + std::string(name);
+    record.recommendedAction = "Try the operation again.";
+    Raise(std::move(record));
 }
 
 void ServerStore::Raise(ErrorRecord record) {
@@ -72,7 +81,7 @@ std::string ServerStore::Option(const std::string& name) const {
 }
 
 std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
-    m_calls.Add(Operation::NodeRead);
+    Enter(Operation::NodeRead);
     auto select = m_db.Cached(kNodeColumns);
     select->Bind(1, guid);
     if (!select->Step()) return std::nullopt;
@@ -122,7 +131,7 @@ std::vector<NamedValue> ServerStore::ReadContents(const std::string& guid) {
 }
 
 std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
-    m_calls.Add(Operation::ChildrenRead);
+    Enter(Operation::ChildrenRead);
     auto select = m_db.Cached("SELECT guid, type FROM nodes WHERE parent = ?1 ORDER BY position");
     select->Bind(1, parent);
     std::vector<ChildEntry> children;

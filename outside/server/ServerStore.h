@@ -31,6 +31,9 @@ public:
 
     // Counts the call and raises the failure planned for it, if any.
     void Enter(Operation op);
+    // The same for a member of a server object a component calls ("Node.Name"): the one check at
+    // the entry of every such member.
+    void EnterMember(std::string_view member);
     [[noreturn]] void Raise(ErrorRecord record);
     std::optional<ErrorRecord> FindError(const std::string& description) const;
 
@@ -61,6 +64,8 @@ private:
     sql::Database m_db;
     CallCounter m_calls;
     FaultPlan m_faults;
+    [[noreturn]] void RaisePlanned(PlannedFault fault, std::string_view name, int64_t call);
+
     std::deque<ErrorRecord> m_errors;  // newest last, bounded
     std::unordered_map<std::string, std::string> m_options;
     std::vector<std::pair<std::string, std::string>> m_optionLog;

@@ -16,7 +16,7 @@ void SessionObject::ClearProperties() {
 }
 
 com::Ptr<ox::ServerError> SessionObject::GetErrorInfo(const std::string& description) {
-    m_store->Calls().Add(Operation::GetErrorInfo);  // never planned to fail: it reports failures
+    m_store->Enter(Operation::GetErrorInfo);
     auto record = m_store->FindError(description);
     if (!record) return nullptr;
     return com::Make<ServerErrorObject>(std::move(*record));

@@ -5,7 +5,10 @@
 
 namespace outside {
 
-int32_t StatusObject::Flags() { return m_node->Record().flags; }
+int32_t StatusObject::Flags() {
+    m_node->Store().EnterMember("NodeStatus.Flags");
+    return m_node->Record().flags;
+}
 
 void StatusObject::Refresh(bool fromServer) {
     m_node->Store().Enter(Operation::Refresh);
