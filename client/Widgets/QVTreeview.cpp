@@ -348,9 +348,12 @@ std::string QVTreeview::RebuildBranch(const com::Ptr<Node>& node) {
         m_tree->Remove(com::Variant(node));  // moved elsewhere on the server
         return key;
     }
-    const com::Ptr<Node> rebuilt = m_tree->Add(com::Variant(node), kNext, "", serverNode->Name());
+    // Both read before the tree changes, so a failing read leaves the node as it was.
+    const std::string name = serverNode->Name();
+    const std::string guid = serverNode->Guid();
+    const com::Ptr<Node> rebuilt = m_tree->Add(com::Variant(node), kNext, "", name);
     m_tree->Remove(com::Variant(node));
-    rebuilt->SetKey(serverNode->Guid());
+    rebuilt->SetKey(guid);
     rebuilt->SetTag(tag);
     DescribeNode(rebuilt);
     rebuilt->SetSorted(true);

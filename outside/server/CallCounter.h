@@ -11,14 +11,11 @@ namespace outside {
 
 class CallCounter {
 public:
-    void Add(Operation op) {
-        ++m_counts[static_cast<std::size_t>(op)];
-        ++m_total;
-    }
-    void AddMember() { ++m_total; }  // a member call of a server object, counted in the total only
+    void Add(Operation op) { ++m_counts[static_cast<std::size_t>(op)]; }
+    void AddCall() { ++m_total; }  // one call entering the server, an operation's or a member's
     int64_t Count(Operation op) const { return m_counts[static_cast<std::size_t>(op)]; }
     int64_t Count(std::string_view name) const;  // an unknown name fails with error 5
-    int64_t Total() const { return m_total; }   // every operation and member call
+    int64_t Total() const { return m_total; }  // every call that entered the server
     void Clear() {
         m_counts.fill(0);
         m_total = 0;

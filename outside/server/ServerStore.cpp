@@ -33,13 +33,14 @@ ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)) { m_db.Execute(
 
 void ServerStore::Enter(Operation op) {
     m_calls.Add(op);
+    m_calls.AddCall();
     if (m_faults.Empty()) return;
     const int64_t call = m_calls.Count(op);
     if (auto fault = m_faults.FaultFor(op, call, m_calls.Total())) RaisePlanned(std::move(*fault), NameOf(op), call);
 }
 
 void ServerStore::EnterMember(std::string_view member) {
-    m_calls.AddMember();
+    m_calls.AddCall();
     if (m_faults.Empty()) return;
     if (auto fault = m_faults.FaultForMember(member, m_calls.Total()))
         RaisePlanned(std::move(*fault), member, m_calls.Total());

@@ -200,5 +200,36 @@ TEST_F(ServerTest, fault_plan_fails_exactly_the_planned_calls_as_the_server_woul
     EXPECT_EQ(::test::ErrorOf([&] { m_site->Faults().FailEvery("NoSuchCall", 1, "x"); }).Number(), com::err::InvalidArgument);
 }
 
+TEST_F(ServerTest, fault_plan_fails_member_reads_database_reads_and_the_n_th_call_of_anything) {
+    const std::string news = test::GuidAt(*m_server, "Channels/News");
+    const com::Ptr<ox::Node> node = m_server->GetNodeByGuid(news, true);
+    m_site->Faults().FailCall("Node.Name", 2, 11, "Planned: no name.");
+    m_site->Faults().FailEvery("NodeStatus.Flags", 12, "Planned: no flags.");
+    EXPECT_EQ(node->Name(), "News");
+    EXPECT_EQ(::test::ErrorOf([&] { node->Name(); }).Number(), 11);
+    EXPECT_EQ(node->Name(), "News");
+    EXPECT_EQ(::test::ErrorOf([&] { node->Status()->Flags(); }).Number(), 12);
+    auto record = m_session->GetErrorInfo("Planned: no flags.");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->SourceText2(), "NodeStatus.Flags");
+    m_site->Faults().Clear();
+
+    m_site->Faults().FailEvery("ChildrenRead", 13, "Planned: the disk is gone.");
+    node->Status()->Refresh(true);
+    EXPECT_EQ(::test::ErrorOf([&] { node->Children()->Count(); }).Number(), 13);
+    m_site->Faults().Clear();
+    m_site->Faults().FailEvery("GetErrorInfo", 14, "Planned: no records.");
+    EXPECT_EQ(::test::ErrorOf([&] { m_session->GetErrorInfo("x"); }).Number(), 14);
+    m_site->Faults().Clear();
+
+    // Every call counts towards the total, whatever it is: here Node.Type, then Node.Children.
+    m_site->Calls().Clear();
+    m_site->Faults().FailAnyCall(2, 15, "Planned: the second call.");
+    EXPECT_EQ(node->Type(), ox::ntChannel);
+    EXPECT_EQ(::test::ErrorOf([&] { node->Children(); }).Number(), 15);
+    EXPECT_EQ(m_site->Calls().Total(), 2);
+    EXPECT_NO_THROW(node->Children());
+}
+
 }  // namespace
 }  // namespace outside
