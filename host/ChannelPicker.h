@@ -1,7 +1,9 @@
 #pragma once
 // ChannelPicker: "Pick channel..." through the item-selection control ("Panelkit.ctlItemSelect")
 // in server mode, whose Browse opens the gallery selection dialog on the channels; the picked
-// channel is what the person chose there, shown by its full path in the control.
+// channel is what the person chose there, shown by its full path in the control. The picker hears
+// of it as any late-bound host does: through a sink subscribed to the control's
+// OnSelectedItemKeyChanged.
 
 #include "server/ContentServer.h"
 
@@ -25,7 +27,11 @@ public:
     std::string PickedText() const;  // what the control shows for it
 
 private:
+    class KeyChangeSink;
+
     com::Ptr<com::Unknown> m_picker;
+    com::Ptr<KeyChangeSink> m_sink;
+    int32_t m_cookie = 0;
 };
 
 }  // namespace deskhost

@@ -10,7 +10,7 @@ namespace Markupdesk {
 namespace {
 const com::ClassRegistration registration({"Markupdesk.ConfigHTMLEditorUI", ConfigHTMLEditorUI::CLSID,
                                            IConfigHTMLEditorUI::IID, kTypeLibrary, true,
-                                           com::FactoryOf<ConfigHTMLEditorUI>()});
+                                           com::FactoryOf<ConfigHTMLEditorUI>(), ConfigHTMLEditorUI::EventsIID});
 }  // namespace
 
 ConfigHTMLEditorUI::ConfigHTMLEditorUI()

@@ -21,7 +21,7 @@ public:
 class ConfigHTMLEditorUI final : public com::Object<ConfigHTMLEditorUI, IConfigHTMLEditorUI> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{BB124792-9812-11D1-868A-0060979CEDAD}");
-    static constexpr com::Guid DIID_Events = com::Guid::Literal("{BB124793-9812-11D1-868A-0060979CEDAD}");  // none
+    static constexpr com::Guid EventsIID = com::Guid::Literal("{BB124793-9812-11D1-868A-0060979CEDAD}");  // none
 
     ConfigHTMLEditorUI();
 

@@ -20,7 +20,7 @@ constexpr OxCliCmn::Site kGalleryTabSwitch{Sites::Module, "GalleryTab_Switch"};
 
 const com::ClassRegistration registration({"Markupdesk.HTMLEditorManagerUI", HTMLEditorManagerUI::CLSID,
                                            IHTMLEditorManagerUI::IID, kTypeLibrary, true,
-                                           com::FactoryOf<HTMLEditorManagerUI>()});
+                                           com::FactoryOf<HTMLEditorManagerUI>(), HTMLEditorManagerUI::EventsIID});
 
 void Call(const com::Ptr<com::Unknown>& gallery, com::DispId member, std::vector<com::Variant> args = {}) {
     com::Invoke(gallery, member, com::CallKind::Method, args);

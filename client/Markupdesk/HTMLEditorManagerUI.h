@@ -25,7 +25,7 @@ public:
 class HTMLEditorManagerUI final : public com::Object<HTMLEditorManagerUI, IHTMLEditorManagerUI> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{BB124787-9812-11D1-868A-0060979CEDAD}");
-    static constexpr com::Guid DIID_Events = com::Guid::Literal("{BB124788-9812-11D1-868A-0060979CEDAD}");  // none
+    static constexpr com::Guid EventsIID = com::Guid::Literal("{BB124788-9812-11D1-868A-0060979CEDAD}");  // none
 
     static constexpr int16_t ResourcesPage = 0;
     static constexpr int16_t ControlsPage = 1;

@@ -15,7 +15,8 @@ namespace {
 namespace Sites = OxCliCmn::Sites::TestControl;
 
 const com::ClassRegistration registration({"Markupdesk.TestControl", TestControl::CLSID, ITestControl::IID,
-                                           kTypeLibrary, true, com::FactoryOf<TestControl>()});
+                                           kTypeLibrary, true, com::FactoryOf<TestControl>(),
+                                           TestControl::EventsIID});
 
 constexpr int16_t kCentred = 2;
 

@@ -22,7 +22,7 @@ public:
 class TestControl final : public com::Object<TestControl, ITestControl> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{BB12478D-9812-11D1-868A-0060979CEDAD}");
-    static constexpr com::Guid DIID_Events = com::Guid::Literal("{BB12478E-9812-11D1-868A-0060979CEDAD}");  // none
+    static constexpr com::Guid EventsIID = com::Guid::Literal("{BB12478E-9812-11D1-868A-0060979CEDAD}");  // none
 
     TestControl();
 

@@ -21,7 +21,8 @@ using controls::ListItem;
 
 namespace {
 const com::ClassRegistration registration({"Panelkit.QVListview", QVListview::CLSID, IQVListviewControl::IID,
-                                           kTypeLibrary, true, com::FactoryOf<QVListview>()});
+                                           kTypeLibrary, true, com::FactoryOf<QVListview>(),
+                                           QVListview::EventsIID});
 
 constexpr int32_t kDesignColumns = 4;
 constexpr float kDesignColumnWidth = 1440;

@@ -40,6 +40,7 @@ class QVListview final
     : public com::Object<QVListview, IQVListviewControl, IWidget, IQVListview, controls::Control> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{7B9CED29-A438-11D3-B861-00C04F59224B}");
+    static constexpr com::Guid EventsIID = com::Guid::Literal("{0E513EA0-0765-11D4-92C7-00C04F8F3914}");  // none
     static constexpr std::string_view kModule = "QVListview";
 
     QVListview();

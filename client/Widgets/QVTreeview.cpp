@@ -24,7 +24,8 @@ using controls::Node;
 
 namespace {
 const com::ClassRegistration registration({"Panelkit.QVTreeview", QVTreeview::CLSID, IQVTreeviewControl::IID,
-                                           kTypeLibrary, true, com::FactoryOf<QVTreeview>()});
+                                           kTypeLibrary, true, com::FactoryOf<QVTreeview>(),
+                                           QVTreeview::EventsIID});
 
 constexpr int32_t kServerRootType = 1;  // Node.Type of the server root
 constexpr int16_t kChild = static_cast<int16_t>(controls::TreeRelationship::Child);

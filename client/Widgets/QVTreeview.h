@@ -37,6 +37,7 @@ class QVTreeview final
     : public com::Object<QVTreeview, IQVTreeviewControl, IWidget, IQVTreeview, controls::Control> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{7B9CED30-A438-11D3-B861-00C04F59224B}");
+    static constexpr com::Guid EventsIID = com::Guid::Literal("{7C2F1753-0BF7-11D4-92CE-00C04F8F3914}");  // none
     static constexpr std::string_view kModule = "QVTreeview";
 
     QVTreeview();

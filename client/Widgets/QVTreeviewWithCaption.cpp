@@ -10,7 +10,7 @@ namespace Panelkit {
 namespace {
 const com::ClassRegistration registration({"Panelkit.QVTreeviewWithCaption", QVTreeviewWithCaption::CLSID,
                                            IQVTreeviewWithCaption::IID, kTypeLibrary, true,
-                                           com::FactoryOf<QVTreeviewWithCaption>()});
+                                           com::FactoryOf<QVTreeviewWithCaption>(), QVTreeviewWithCaption::EventsIID});
 }  // namespace
 
 // Design layout, twips: the caption bar on top, the tree 65 twips below it.

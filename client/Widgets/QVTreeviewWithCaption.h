@@ -18,6 +18,7 @@ class QVTreeviewWithCaption final
     : public com::Object<QVTreeviewWithCaption, IQVTreeviewWithCaption, IWidget, IQVTreeview, controls::Control> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{2CE347A3-B7DF-11D3-84FA-00C04F4D5DD6}");
+    static constexpr com::Guid EventsIID = com::Guid::Literal("{0E513EB4-0765-11D4-92C7-00C04F8F3914}");  // none
 
     QVTreeviewWithCaption();
 

@@ -25,10 +25,13 @@ namespace Panelkit {
 
 namespace {
 const com::ClassRegistration registration({"Panelkit.ctlItemSelect", ctlItemSelect::CLSID, _ctlItemSelect::IID,
-                                           kTypeLibrary, true, com::FactoryOf<ctlItemSelect>()});
+                                           kTypeLibrary, true, com::FactoryOf<ctlItemSelect>(),
+                                           ctlItemSelect::EventsIID});
 
 constexpr std::string_view kSource = "ctlItemSelect";
 constexpr float kButtonPaneMargin = 15;  // right of the button in its pane, twips
+// A sink that fails has no caller to hand the failure to, so it is reported as the control's own.
+constexpr OxCliCmn::Site kKeyChangedSinks{kSource, "OnSelectedItemKeyChanged"};
 constexpr std::string_view kPackageFilter = "Quorvane Object Package (*.qop) | *.qop";
 constexpr int32_t kFileDialogFlags =
     controls::cdl::HideReadOnly | controls::cdl::PathMustExist | controls::cdl::Explorer | controls::cdl::LongNames;
@@ -244,6 +247,16 @@ std::string ctlItemSelect::FullyQualifiedNameOf(const std::string& guid) const {
     const auto item = com::Make<CQuorvaneDisplayItem>();
     item->InitByGUID(m_session, m_server, guid);
     return item->FullyQualifiedName();
+}
+
+// Both forms of the event, for each change. The key is the event's own copy: a handler may change
+// the selection meanwhile.
+void ctlItemSelect::RaiseKeyChanged(std::string key) {
+    OnSelectedItemKeyChanged(key);
+    com::Variant args[] = {com::Variant(key)};
+    RaiseEvent(kOnSelectedItemKeyChanged, args, [this](const com::Error& error) {
+        OxCliCmn::ReportError(m_session, error, kKeyChangedSinks.moduleName, kKeyChangedSinks.procedureName, {});
+    });
 }
 
 // The name to show is read before anything changes, so a key the server cannot name leaves the

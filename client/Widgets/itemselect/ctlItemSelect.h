@@ -3,13 +3,16 @@
 // text box showing the chosen item and a Browse button that opens what Dialog.DisplayType names (a
 // file-open or file-save dialog, or the gallery selection dialog). It keeps the chosen item's key
 // (a file path, or a node GUID in the server mode) and raises OnSelectedItemKeyChanged on every
-// change. Only Init reports its failures; every other member passes them to its caller.
+// change: to the C++ signal first, then to the sinks a host subscribed to the events interface
+// late-bound. Only Init and a failing sink report their failures; every other member passes them
+// to its caller.
 //
 // Sections: _ctlItemSelect (in slot order), saving and loading, events, child controls, state.
 
 #include "itemselect/CItemSelectDialog.h"
 #include "itemselect/IPersistPropertyBag.h"
 
+#include "com/EventSource.h"
 #include "controls/Connections.h"
 #include "contracts/Enumerations.h"
 
@@ -34,11 +37,13 @@ public:
 };
 
 class ctlItemSelect final
-    : public com::Object<ctlItemSelect, _ctlItemSelect, IPersistPropertyBag, controls::Control> {
+    : public com::Object<ctlItemSelect, _ctlItemSelect, IPersistPropertyBag, controls::Control,
+                         com::EventSourceOf<ctlItemSelect>> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{7B9CED3F-A438-11D3-B861-00C04F59224B}");
     // The outgoing interface __ctlItemSelect, which OnSelectedItemKeyChanged belongs to.
     static constexpr com::Guid EventsIID = com::Guid::Literal("{5DB9ADEF-4A3B-11D4-9F45-00B0D0285288}");
+    static constexpr com::EventMember kOnSelectedItemKeyChanged{1, "OnSelectedItemKeyChanged"};  // (strNewKey)
 
     ctlItemSelect();
 
@@ -107,7 +112,7 @@ private:
     std::string FullyQualifiedNameOf(const std::string& guid) const;
     bool InFileMode();
     void RequireInit() const;
-    void RaiseKeyChanged(std::string key) { OnSelectedItemKeyChanged(key); }
+    void RaiseKeyChanged(std::string key);
 
     void txtSelectedItem_Change();
     void btnBrowse_Click();

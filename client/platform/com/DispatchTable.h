@@ -16,6 +16,7 @@
 #include "Error.h"
 #include "TextFold.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -150,10 +151,16 @@ public:
     }
 
     DispId IdOfName(std::string_view name) const {
+        if (const auto id = FindId(name)) return *id;
+        throw Error::Runtime(err::NotSupported, {}, "'" + std::string(name) + "'");
+    }
+    std::optional<DispId> FindId(std::string_view name) const {
         const auto found = m_ids.find(FoldCase(name));
-        if (found == m_ids.end())
-            throw Error::Runtime(err::NotSupported, {}, "'" + std::string(name) + "'");
+        if (found == m_ids.end()) return std::nullopt;
         return found->second;
+    }
+    bool Has(DispId id) const {
+        return std::ranges::any_of(m_entries, [id](const DispatchEntry<C>& entry) { return entry.id == id; });
     }
 
     Variant Invoke(C& self, DispId id, CallKind kind, std::span<Variant> args) const {

@@ -1,9 +1,13 @@
 #pragma once
 // Object<Derived, Faces...>: the base of every class. It answers IUnknown, Dispatch and each face
 // (and the faces' own bases, named by a face's `using BaseFace = ...;`), and routes late-bound
-// calls through Derived::Members(), the class's dispatch table.
+// calls through Derived::Members(), the class's dispatch table. A class that raises events
+// (an EventSource) answers the subscription members too.
 
 #include "DispatchTable.h"
+#include "EventSource.h"
+
+#include <type_traits>
 
 namespace com {
 
@@ -24,11 +28,16 @@ public:
     }
 
     DispId IdOfName(std::string_view name) const override {
+        if constexpr (std::is_base_of_v<EventSource, Derived>)
+            if (const auto id = EventSource::SubscriptionMembers().FindId(name)) return *id;
         if constexpr (requires { Derived::Members(); }) return Derived::Members().IdOfName(name);
         else throw Error::Runtime(err::NotSupported, {}, "'" + std::string(name) + "'");
     }
 
     Variant Invoke(DispId id, CallKind kind, std::span<Variant> args) override {
+        if constexpr (std::is_base_of_v<EventSource, Derived>)
+            if (EventSource::SubscriptionMembers().Has(id))
+                return EventSource::SubscriptionMembers().Invoke(static_cast<Derived&>(*this), id, kind, args);
         if constexpr (requires { Derived::Members(); })
             return Derived::Members().Invoke(static_cast<Derived&>(*this), id, kind, args);
         else throw Error::Runtime(err::NotSupported);

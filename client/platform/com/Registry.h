@@ -29,6 +29,7 @@ struct ClassInfo {
     Guid typeLibrary;
     bool creatable = true;
     std::function<Ptr<Unknown>()> factory;
+    Guid eventsInterface{};  // the outgoing interface its objects raise events on; none when null
 
     std::string LibraryName() const;  // the part of the ProgID before the first point
 };

@@ -5,8 +5,10 @@
 #include "itemselect/CItemSelectDialog.h"
 
 #include "controls/SystemColors.h"
+#include "support/RecordingSink.h"
 
 #include "com/Dispatch.h"
+#include "com/EventSource.h"
 #include "com/Registry.h"
 
 namespace itemselect_test {
@@ -138,6 +140,15 @@ TEST_F(ItemSelectControl, setting_the_key_in_a_file_mode_raises_the_event_twice_
     control->SetSelectedItemKey("/packages/site-export.qop");
     EXPECT_EQ(control->txtSelectedItemText(), "/packages/site-export.qop");
     EXPECT_EQ(events, std::vector<std::string>(2, "/packages/site-export.qop"));
+}
+
+TEST_F(ItemSelectControl, each_change_reaches_the_signal_and_then_the_late_bound_sinks) {
+    std::vector<std::string> heard;
+    control->OnSelectedItemKeyChanged.Connect([&](const std::string& key) { heard.push_back("signal:" + key); });
+    com::Advise(com::Ptr<com::Unknown>(control), ctlItemSelect::EventsIID, com::Make<::test::RecordingSink>(heard, "sink"));
+    control->SetSelectedItemKey("/a.qop");
+    EXPECT_EQ(heard, (std::vector<std::string>{"signal:/a.qop", "sink:OnSelectedItemKeyChanged(/a.qop)", "signal:/a.qop",
+                                               "sink:OnSelectedItemKeyChanged(/a.qop)"}));
 }
 
 TEST_F(ItemSelectControl, writing_the_text_from_code_follows_the_text_change_rule) {

@@ -80,16 +80,27 @@ TEST_F(RegistryTest, a_first_registration_is_kept) {
     EXPECT_EQ(com::Registry::Instance().Find("ComTest.Probe")->classId, kProbeClass);
 }
 
-TEST_F(RegistryTest, comreg_lists_every_class_tab_separated) {
-    const std::string command = COMREG_PROGRAM " --list --registry " + m_file.string();
+namespace {
+// What comreg prints with the arguments.
+std::string Comreg(const std::string& arguments) {
+    const std::string command = COMREG_PROGRAM " " + arguments;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_TRUE(pipe);
     std::string output;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
-    EXPECT_EQ(output,
+    while (pipe && fgets(buffer, sizeof buffer, pipe.get())) output += buffer;
+    return output;
+}
+}  // namespace
+
+TEST_F(RegistryTest, comreg_lists_every_class_tab_separated) {
+    EXPECT_EQ(Comreg("--list --registry " + m_file.string()),
               "ComTest.AbstractProbe\t{33333333-0000-0000-0000-000000000011}\t{33333333-0000-0000-0000-000000000001}\t"
               "{33333333-0000-0000-0000-0000000000FF}\tnot-creatable\n"
               "ComTest.Probe\t{33333333-0000-0000-0000-000000000010}\t{33333333-0000-0000-0000-000000000001}\t"
               "{33333333-0000-0000-0000-0000000000FF}\tcreatable\n");
+}
+
+TEST_F(RegistryTest, comreg_lists_the_events_interface_of_each_class_that_names_one) {
+    EXPECT_EQ(Comreg("--events --registry " + m_file.string()),
+              "ComTest.Probe\t{33333333-0000-0000-0000-000000000002}\n");
 }

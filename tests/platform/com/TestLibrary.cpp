@@ -1,4 +1,5 @@
-// A component library for the registry tests: one creatable class, one that is not.
+// A component library for the registry tests: one creatable class that names an events
+// interface, one that is not creatable.
 #include "com/Object.h"
 #include "com/Registry.h"
 
@@ -20,7 +21,8 @@ public:
 constexpr com::Guid kTypeLib = com::Guid::Literal("{33333333-0000-0000-0000-0000000000FF}");
 
 const com::ClassRegistration probe({"ComTest.Probe", com::Guid::Literal("{33333333-0000-0000-0000-000000000010}"),
-                                    IProbe::IID, kTypeLib, true, com::FactoryOf<Probe>()});
+                                    IProbe::IID, kTypeLib, true, com::FactoryOf<Probe>(),
+                                    com::Guid::Literal("{33333333-0000-0000-0000-000000000002}")});
 const com::ClassRegistration abstractProbe({"ComTest.AbstractProbe",
                                             com::Guid::Literal("{33333333-0000-0000-0000-000000000011}"), IProbe::IID,
                                             kTypeLib, false, nullptr});
