@@ -192,7 +192,7 @@ std::map<std::string, std::filesystem::path> Registry::ReadColumn(std::size_t co
         for (std::string field; std::getline(split, field, '\t');) fields.push_back(Trimmed(field));
         if (fields.size() <= column || fields[0].empty() || fields[column].empty()) continue;
         // A relative path is relative to the registry file's folder.
-        values.emplace(FoldCase(fields[0]), file.parent_path() / fields[column]);
+        values.emplace(FoldCase(fields[0]), (file.parent_path() / fields[column]).lexically_normal());
     }
     return values;
 }

@@ -6,43 +6,43 @@ namespace remote {
 
 namespace {
 using com::VarType;
-
-sdbus::Variant Payload(const com::Variant& value, ObjectCodec& objects) {
-    switch (value.Type()) {
-    case VarType::Boolean: return sdbus::Variant(value.ToBool());
-    case VarType::Integer: return sdbus::Variant(value.ToInteger());
-    case VarType::Long: return sdbus::Variant(value.ToLong());
-    case VarType::Single: return sdbus::Variant(static_cast<double>(value.ToSingle()));  // exact as a double
-    case VarType::Double: return sdbus::Variant(value.ToDouble());
-    case VarType::Date: return sdbus::Variant(value.ToDate().Serial());
-    case VarType::String: return sdbus::Variant(Bytes(value.StringValue()));
-    case VarType::Object: return sdbus::Variant(objects.Lend(value.ToObject()));
-    default: return sdbus::Variant(uint8_t{0});  // Empty, Null and Missing carry nothing
-    }
-}
 }  // namespace
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 WireValue ToWire(const com::Variant& value, ObjectCodec& objects) {
-    return WireValue(static_cast<uint8_t>(value.Type()), Payload(value, objects));
+    WireValue wire(static_cast<uint8_t>(value.Type()), int64_t{0}, 0.0, std::vector<uint8_t>(),
+                   WireRef(std::string(), uint64_t{0}));
+    switch (value.Type()) {
+    case VarType::Boolean: std::get<1>(wire) = value.ToBool() ? 1 : 0; break;
+    case VarType::Integer: std::get<1>(wire) = value.ToInteger(); break;
+    case VarType::Long: std::get<1>(wire) = value.ToLong(); break;
+    case VarType::Single: std::get<2>(wire) = value.ToSingle(); break;  // exact as a double
+    case VarType::Double: std::get<2>(wire) = value.ToDouble(); break;
+    case VarType::Date: std::get<2>(wire) = value.ToDate().Serial(); break;
+    case VarType::String: std::get<3>(wire) = Bytes(value.StringValue()); break;
+    case VarType::Object: std::get<4>(wire) = objects.Lend(value.ToObject()); break;
+    default: break;  // Empty, Null and Missing carry nothing
+    }
+    return wire;
 }
 
 com::Variant FromWire(const WireValue& wire, ObjectCodec& objects) {
-    const sdbus::Variant& payload = std::get<1>(wire);
+    const int64_t integer = std::get<1>(wire);
+    const double real = std::get<2>(wire);
     switch (static_cast<VarType>(std::get<0>(wire))) {
     case VarType::Empty: return {};
     case VarType::Null: return com::Variant::Null();
     case VarType::Missing: return com::Variant::Missing();
-    case VarType::Boolean: return com::Variant(payload.get<bool>());
-    case VarType::Integer: return com::Variant(payload.get<int16_t>());
-    case VarType::Long: return com::Variant(payload.get<int32_t>());
-    case VarType::Single: return com::Variant(static_cast<float>(payload.get<double>()));
-    case VarType::Double: return com::Variant(payload.get<double>());
-    case VarType::Date: return com::Variant(com::Date(payload.get<double>()));
-    case VarType::String: return com::Variant(Text(payload.get<std::vector<uint8_t>>()));
-    case VarType::Object: return com::Variant(objects.Take(payload.get<WireRef>()));
+    case VarType::Boolean: return com::Variant(integer != 0);
+    case VarType::Integer: return com::Variant(static_cast<int16_t>(integer));
+    case VarType::Long: return com::Variant(static_cast<int32_t>(integer));
+    case VarType::Single: return com::Variant(static_cast<float>(real));
+    case VarType::Double: return com::Variant(real);
+    case VarType::Date: return com::Variant(com::Date(real));
+    case VarType::String: return com::Variant(Text(std::get<3>(wire)));
+    case VarType::Object: return com::Variant(objects.Take(std::get<4>(wire)));
     }
     throw com::Error::Runtime(com::err::TypeMismatch, "DeskRemote", "unknown variant kind on the bus");
 }

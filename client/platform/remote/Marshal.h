@@ -1,6 +1,8 @@
 #pragma once
-// Variants to and from their form on the bus: (y kind, v value), texts as bytes, objects as
-// references that the ObjectCodec lends out or takes in.
+// Variants to and from their form on the bus: (y kind, x integer, d real, ay text, (st) object),
+// the one field of the kind filled, texts as bytes, objects as references that the ObjectCodec
+// lends out or takes in. A fixed structure, not a D-Bus variant: a variant costs a message of its
+// own to build and to read.
 
 #include "com/Variant.h"
 
@@ -11,8 +13,8 @@
 
 namespace remote {
 
-using WireValue = sdbus::Struct<uint8_t, sdbus::Variant>;
 using WireRef = sdbus::Struct<std::string, uint64_t>;  // owner's unique bus name, id there
+using WireValue = sdbus::Struct<uint8_t, int64_t, double, std::vector<uint8_t>, WireRef>;
 
 class ObjectCodec {
 public:

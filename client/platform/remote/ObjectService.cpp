@@ -80,7 +80,8 @@ void ServeInvoke(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
         WriteSuccess(reply);
         reply << wireResult << changed;
     }, [](sdbus::MethodReply& reply) {
-        reply << WireValue(uint8_t{0}, sdbus::Variant(uint8_t{0})) << std::vector<sdbus::Struct<uint32_t, WireValue>>();
+        reply << WireValue(uint8_t{0}, int64_t{0}, 0.0, std::vector<uint8_t>(), WireRef(std::string(), uint64_t{0}))
+              << std::vector<sdbus::Struct<uint32_t, WireValue>>();
     });
 }
 
@@ -122,7 +123,7 @@ void ServeRelease(Bus& bus, sdbus::MethodCall& call, const std::string& caller) 
 
 constexpr Method kMethods[] = {
     {"Create", "s", "iayay(st)", ServeCreate},
-    {"Invoke", "tsiya(yv)", "iayay(yv)a(u(yv))", ServeInvoke},
+    {"Invoke", "tsiya(yxday(st))", "iayay(yxday(st))a(u(yxday(st)))", ServeInvoke},
     {"IdOfName", "ts", "iayayi", ServeIdOfName},
     {"Supports", "ts", "b", ServeSupports},
     {"Release", "tu", "", ServeRelease},

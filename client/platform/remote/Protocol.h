@@ -3,13 +3,14 @@
 // lends objects serves one D-Bus object at kObjectPath with these methods:
 //
 //   Create(s classRef) -> (i number, ay source, ay description, (st) object)
-//   Invoke(t id, s member, i dispId, y kind, a(yv) args)
-//       -> (i number, ay source, ay description, (yv) result, a(u(yv)) changedArgs)
+//   Invoke(t id, s member, i dispId, y kind, a(yxday(st)) args)
+//       -> (i number, ay source, ay description, (yxday(st)) result, a(u(yxday(st))) changedArgs)
 //   IdOfName(t id, s name) -> (i number, ay source, ay description, i dispId)
 //   Supports(t id, s iid) -> (b answers)
 //   Release(t id, u count)   (no reply)
 //
-// An object travels as (st): the unique bus name of the process that owns it and its id there.
+// A Variant travels as (yxday(st)) (see Marshal.h), an object as (st): the unique bus name of
+// the process that owns it and its id there.
 // A number of 0 is success; otherwise the three fields are the Error raised in the callee. Texts
 // of Variants travel as bytes so that every string crosses unchanged.
 

@@ -104,3 +104,32 @@ TEST_F(RegistryTest, comreg_lists_the_events_interface_of_each_class_that_names_
     EXPECT_EQ(Comreg("--events --registry " + m_file.string()),
               "ComTest.Probe\t{33333333-0000-0000-0000-000000000002}\n");
 }
+
+namespace {
+// A library the registry file names a serving program for: its classes are asked of the server
+// (here a recording creator in place of the transport), by ProgID and by class id, unless this
+// process is the server.
+TEST_F(RegistryTest, classes_of_a_served_library_are_made_by_their_server_unless_served_here) {
+    std::ofstream(m_file) << "ComTest\t" COMTEST_LIBRARY "\t../bin/comtest-server\n";
+    com::Registry& registry = com::Registry::Instance();
+    registry.UseRegistryFile(m_file);
+    std::vector<std::string> asked;
+    registry.SetRemoteCreator([&](const std::string& library, const std::string& classRef) {
+        asked.push_back(library + " " + classRef);
+        return com::Ptr<com::Unknown>();
+    });
+    registry.CreateObject("comtest.probe");
+    registry.CreateObject(kProbeClass);
+    EXPECT_EQ(asked, (std::vector<std::string>{"comtest comtest.probe", "ComTest ComTest.Probe"}));
+    const std::filesystem::path server = m_file.parent_path().parent_path() / "bin" / "comtest-server";
+    EXPECT_EQ(registry.ServingProgram("ComTest"), server);
+
+    const std::string listed = Comreg("--list --registry " + m_file.string());
+    EXPECT_NE(listed.find("not-creatable\tserved-by\t" + server.string() + "\n"), std::string::npos) << listed;
+
+    registry.ServeInThisProcess("ComTest");
+    EXPECT_TRUE(registry.CreateObject("ComTest.Probe"));
+    EXPECT_EQ(asked.size(), 2u);
+    registry.SetRemoteCreator({});
+}
+}  // namespace
