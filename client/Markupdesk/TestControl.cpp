@@ -6,6 +6,7 @@
 #include "OxCliCmn/Guard.h"
 #include "interfaces/ClassIds.h"
 
+#include "com/KeepAlive.h"
 #include "com/Registry.h"
 #include "controls/Font.h"
 
@@ -52,6 +53,7 @@ const com::DispatchTable<TestControl>& TestControl::Members() {
 void TestControl::Init(const com::Ptr<ox::Session>& pOXSession, const com::Ptr<ox::Server>& pOXServer,
                        const com::Ptr<ox::Node>& pOXNode, const com::Ptr<com::Unknown>& pOXSubObject,
                        const com::Ptr<ox::MainWindow>& pOXMainWindow, bool& /*breadonly*/) {
+    const com::KeepAlive alive(this);  // the editor manager is called out to
     OxCliCmn::Guard(m_session, Sites::Init, [&] {
         if (m_initialised) throw InitCalledTwice("TestControl::Init");
         m_session = pOXSession;
@@ -66,7 +68,7 @@ void TestControl::Init(const com::Ptr<ox::Session>& pOXSession, const com::Ptr<o
 
 void TestControl::StartEditorManager() {
     if (!m_editorManager) m_editorManager = OxCliCmn::CreateOutside<ox::EditorManager>(ox::CLSID_EditorManager);
-    m_editorManager->Start(m_session, m_server, TemplateFaceOf(m_node), m_mainWindow);
+    com::Hold(m_editorManager)->Start(m_session, m_server, TemplateFaceOf(m_node), m_mainWindow);
 }
 
 // Releasing a reference cannot fail, so there is no step here to report and go on from.
