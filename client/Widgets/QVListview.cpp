@@ -1,5 +1,7 @@
 #include "QVListview.h"
 
+#include "controls/KeyCodes.h"
+
 #include "ControlNumbers.h"
 #include "HourglassPointer.h"
 #include "WhileBusy.h"
@@ -28,6 +30,7 @@ constexpr int32_t kDesignColumns = 4;
 constexpr float kDesignColumnWidth = 1440;
 constexpr int32_t kAscending = 0;
 constexpr int32_t kDescending = 1;
+constexpr int16_t kDeleteCharacter = 127;  // DEL
 }  // namespace
 
 // Design layout, twips: the list fills the elastic frame; the empty message sits behind it.
@@ -79,6 +82,12 @@ void QVListview::ConnectEvents() {
     }));
     m_connections.Add(list.KeyPress, com::KeepingAlive(this, [this](int16_t& keyAscii) {
         if (const com::Ptr<IBindKeyPress> binder = m_keyBinder) binder->HandleKeyPress(keyAscii, hWnd());  // the key goes on unchanged
+    }));
+    m_connections.Add(list.ContextMenuKey, com::KeepingAlive(this, [this](com::Ptr<ListItem> item) { ShowMenu(static_cast<bool>(item)); }));
+    // Delete has no character of its own; the key binder hears it as the DEL character.
+    m_connections.Add(list.KeyDown, com::KeepingAlive(this, [this](int16_t& keyCode, int16_t) {
+        if (keyCode != controls::key::Delete) return;
+        if (const com::Ptr<IBindKeyPress> binder = m_keyBinder) binder->HandleKeyPress(kDeleteCharacter, hWnd());
     }));
     m_connections.Add(list.MouseUp, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); }));
     m_connections.Add(list.MouseMove, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseMove(button, x, y); }));
@@ -357,12 +366,16 @@ void QVListview::OnDblClick() {
 }
 
 void QVListview::OnMouseUp(int16_t button, float x, float y) {
+    m_mouseUpOverItem = static_cast<bool>(m_list->HitTest(x, y));
+    if (button == kRightButton) ShowMenu(m_mouseUpOverItem);
+}
+
+// A right release, or the context-menu key (for the current item, if any).
+void QVListview::ShowMenu(bool forItem) {
     OxCliCmn::Guard(m_session, Sites::lvItemNodes_MouseUp, [&] {
-        m_mouseUpOverItem = static_cast<bool>(m_list->HitTest(x, y));
-        if (button != kRightButton) return;
         const com::Ptr<IBindContextMenu> binder = m_contextMenu;
-        Required(binder, "ContextMenu").SetContextMenuItemsState(m_mouseUpOverItem, hWnd());
-        binder->ShowContextMenu(m_mouseUpOverItem, hWnd());
+        Required(binder, "ContextMenu").SetContextMenuItemsState(forItem, hWnd());
+        binder->ShowContextMenu(forItem, hWnd());
     });
 }
 

@@ -128,6 +128,7 @@ private:
 
     void OnDblClick();
     void OnMouseUp(int16_t button, float x, float y);
+    void ShowMenu(bool forItem);
     void OnMouseMove(int16_t button, float x, float y);
 
     // Child controls.

@@ -72,6 +72,7 @@ void QVTreeview::ConnectEvents() {
     m_connections.Add(tree.MouseUp, com::KeepingAlive(this, [this](int16_t button, int16_t, float x, float y) { OnMouseUp(button, x, y); }));
     m_connections.Add(tree.NodeClick, com::KeepingAlive(this, [this](com::Ptr<Node> node) { OnNodeClick(node); }));
     m_connections.Add(tree.LostFocus, com::KeepingAlive(this, [this] { m_tree->SetDropHighlight(nullptr); }));
+    m_connections.Add(tree.ContextMenuKey, com::KeepingAlive(this, [this](com::Ptr<Node>) { ShowMenu(true); }));
     m_connections.Add(tree.BeforeLabelEdit, com::KeepingAlive(this, [this](bool& cancel) { OnBeforeLabelEdit(cancel); }));
     m_connections.Add(tree.AfterLabelEdit, com::KeepingAlive(this, [this](bool& cancel, std::string& newString) {
         int16_t binderCancel = cancel ? com::Variant::True : com::Variant::False;
@@ -388,8 +389,11 @@ void QVTreeview::OnMouseMove(int16_t button, float x, float y) {
 }
 
 void QVTreeview::OnMouseUp(int16_t button, float x, float y) {
-    if (button != kRightButton) return;
-    const bool forItem = static_cast<bool>(m_tree->HitTest(x, y));
+    if (button == kRightButton) ShowMenu(static_cast<bool>(m_tree->HitTest(x, y)));
+}
+
+// A right release, or the context-menu key on the selected node.
+void QVTreeview::ShowMenu(bool forItem) {
     OxCliCmn::Guard(m_session, Sites::tvContainerNodes_MouseUp, [&] {
         const com::Ptr<IBindContextMenu> binder = m_contextMenu;
         Required(binder, "ContextMenu").SetContextMenuItemsState(forItem, hWnd());

@@ -117,6 +117,7 @@ private:
     void OnMouseDown(int16_t button, float x, float y);
     void OnMouseMove(int16_t button, float x, float y);
     void OnMouseUp(int16_t button, float x, float y);
+    void ShowMenu(bool forItem);
     void OnNodeClick(const com::Ptr<controls::Node>& node);
     void OnStartDrag(com::Ptr<controls::DataObject> data, int32_t& allowedEffects);
     void OnCompleteDrag(int32_t effect);

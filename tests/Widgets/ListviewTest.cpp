@@ -260,7 +260,8 @@ TEST_F(Listview, item_clicks_label_edits_and_keys_reach_the_binders) {
     auto keys = com::Make<RecordingKeyPress>(log);
     list->SetKeyBinding(keys);
     Control().UserKeyPress(65);
-    EXPECT_THAT(log->Take(), ElementsAre("Click(c)", "BeforeLabelEdit(c, 0)", "HandleKeyPress(65, " + Cookie() + ")"));
+    EXPECT_THAT(log->Take(), ElementsAre("Click(c)", "BeforeLabelEdit(c, 0)", "Click(a)", "HandleKeyPress(65, " + Cookie() + ")"))
+        << "typing moves to the item starting with the letter, as a click there would";
 }
 
 TEST_F(Listview, ghosting_paints_the_item_and_its_columns_grey_and_unghosting_undoes_it) {

@@ -3,6 +3,7 @@
 #include "com/KeepAlive.h"
 
 #include "controls/ControlErrors.h"
+#include "controls/KeyCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -316,8 +317,13 @@ void ListView::UserMouseDown(int16_t button, int16_t shift, float x, float y) {
     if ((shift & CtrlMask) && button == LeftButton) {
         item->SetSelected(!item->m_selected);
         m_current = item.Get();
+        m_anchor = item;
+    } else if ((shift & key::ShiftMask) && button == LeftButton && m_anchor && m_anchor->IsInList()) {
+        SelectRange(PositionOf(com::Variant(m_anchor)), PositionOf(com::Variant(item)));
+        m_current = item.Get();
     } else if (!item->m_selected || button == LeftButton) {
         SelectOnly(item.Get());
+        m_anchor = item;
     }
     if (button == LeftButton) ItemClick(item);
 }
@@ -341,7 +347,79 @@ void ListView::UserDblClick(const com::Ptr<ListItem>& item) {
     UserSecondClick();
 }
 
-void ListView::UserKeyPress(int16_t keyAscii) { KeyPress(keyAscii); }
+void ListView::UserKeyPress(int16_t keyAscii) {
+    const com::Ptr<ListView> keepAlive(this);
+    KeyPress(keyAscii);
+    if (keyAscii == 0) return;
+    EnsureOrder();
+    std::vector<std::string> texts;
+    texts.reserve(m_items.size());
+    for (const com::Ptr<ListItem>& item : m_items) texts.push_back(item->Text());
+    if (const auto at = m_typeAhead.Type(keyAscii, texts, CurrentPosition())) MoveByKeyboard(*at, 0);
+}
+
+int32_t ListView::PageRows() const {
+    return std::max(1, static_cast<int32_t>(Height() / m_rowHeight) - static_cast<int32_t>(HeaderRows()));
+}
+
+std::optional<std::size_t> ListView::CurrentPosition() const {
+    if (!m_current) return std::nullopt;
+    EnsureOrder();
+    return PositionOf(com::Variant(com::Ptr<ListItem>(m_current)));
+}
+
+void ListView::SelectRange(std::size_t from, std::size_t to) {
+    const auto [low, high] = std::minmax(from, to);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const bool inside = i >= low && i <= high;
+        if (m_items[i]->m_selected != inside) m_items[i]->SetSelected(inside);
+    }
+}
+
+void ListView::MoveByKeyboard(std::size_t position, int16_t shift) {
+    const com::Ptr<ListItem> item = m_items[position];
+    if (item.Get() == m_current && item->m_selected && shift == 0) return;  // nothing moves
+    if (shift & key::CtrlMask) {
+        m_current = item.Get();
+        Changed();
+        return;
+    }
+    if ((shift & key::ShiftMask) && m_anchor && m_anchor->IsInList()) {
+        SelectRange(PositionOf(com::Variant(m_anchor)), position);
+        m_current = item.Get();
+    } else {
+        SelectOnly(item.Get());
+        m_anchor = item;
+    }
+    ItemClick(item);
+}
+
+void ListView::UserKeyDown(int16_t keyCode, int16_t shift) {
+    const com::Ptr<ListView> keepAlive(this);
+    KeyDown(keyCode, shift);
+    EnsureOrder();
+    const com::Ptr<ListItem> current(m_current);
+    if (keyCode == 0) return;
+    if (keyCode == key::Return) return current ? UserSecondClick() : void();
+    if (keyCode == key::F2) return current ? void(UserBeginLabelEdit(current)) : void();
+    if (keyCode == key::Apps || (keyCode == key::F10 && (shift & key::ShiftMask))) return ContextMenuKey(current);
+    if (keyCode == key::Space && (shift & key::CtrlMask)) return current ? current->SetSelected(!current->m_selected) : void();
+    if (m_items.empty()) return;
+    const auto last = static_cast<int32_t>(m_items.size()) - 1;
+    const std::optional<std::size_t> at = CurrentPosition();
+    const int32_t row = at ? static_cast<int32_t>(*at) : -1;
+    int32_t wanted = 0;
+    switch (keyCode) {
+        case key::Up: wanted = at ? row - 1 : 0; break;
+        case key::Down: wanted = row + 1; break;
+        case key::Home: wanted = 0; break;
+        case key::End: wanted = last; break;
+        case key::PageUp: wanted = row - PageRows(); break;
+        case key::PageDown: wanted = row + PageRows(); break;
+        default: return;
+    }
+    MoveByKeyboard(static_cast<std::size_t>(std::clamp(wanted, 0, last)), shift);
+}
 
 bool ListView::UserBeginLabelEdit(const com::Ptr<ListItem>& item) {
     const com::KeepAlive alive(this);

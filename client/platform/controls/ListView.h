@@ -13,6 +13,7 @@
 #include "controls/KeyIndex.h"
 #include "controls/ListItem.h"
 #include "controls/OleDrag.h"
+#include "controls/TypeAhead.h"
 
 namespace controls {
 
@@ -87,13 +88,23 @@ public:
     void UserMouseDown(int16_t button, int16_t shift, float x, float y);
     void UserMouseMove(int16_t button, int16_t shift, float x, float y) { MouseMove(button, shift, x, y); }
     void UserMouseUp(int16_t button, int16_t shift, float x, float y) { MouseUp(button, shift, x, y); }
-    // Press and release on the item (shift 2, Ctrl, toggles it in the selection).
+    // Press and release on the item (shift 2, Ctrl, toggles it in the selection; shift 1, Shift,
+    // selects the range from the anchor, the last item clicked alone or toggled).
     void UserClick(const com::Ptr<ListItem>& item, int16_t button = 1, int16_t shift = 0);
     void UserDblClick(const com::Ptr<ListItem>& item);  // a click, then the second click
     void UserSecondClick() { DblClick(); }  // the second click of a double click, as a view sees it
     void UserClickAt(float x, float y, int16_t button = 1);  // press and release anywhere
     void UserColumnClick(const com::Ptr<ColumnHeader>& column) { ColumnClick(column); }
+    // Raises KeyPress, then types ahead (TypeAhead) among the items in the order shown.
     void UserKeyPress(int16_t keyAscii);
+    // Raises KeyDown (a handler may set the key code to 0 to take the key), then: Up/Down,
+    // Home/End and PageUp/PageDown move the current item, selecting it alone (raising ItemClick
+    // as a click does), with Shift the range from the anchor to it, with Ctrl not changing the
+    // selection; Ctrl+Space toggles the current item; Return acts as a double click; F2 begins
+    // a label edit; the context-menu key and Shift+F10 raise ContextMenuKey.
+    void UserKeyDown(int16_t keyCode, int16_t shift = 0);
+    int32_t PageRows() const;  // the rows one page holds, below the header row, at least 1
+    void SetTypeAheadClock(TypeAhead::Clock clock) { m_typeAhead.SetClock(std::move(clock)); }
     // Renames in place in the person's two steps. Beginning selects the item and raises
     // BeforeLabelEdit, which may refuse before anything is typed (false: no editor opens);
     // ending raises AfterLabelEdit with the typed text, which may cancel, and renames otherwise.
@@ -112,6 +123,8 @@ public:
     Signal<bool& /*cancel*/, std::string& /*newString*/> AfterLabelEdit;
     Signal<com::Ptr<ColumnHeader>> ColumnClick;
     Signal<int16_t& /*keyAscii*/> KeyPress;
+    Signal<int16_t& /*keyCode*/, int16_t /*shift*/> KeyDown;
+    Signal<com::Ptr<ListItem> /*current or none*/> ContextMenuKey;  // the menu, asked from the keyboard
     Signal<int16_t /*button*/, int16_t /*shift*/, float /*x*/, float /*y*/> MouseDown;
     Signal<int16_t, int16_t, float, float> MouseMove;
     Signal<int16_t, int16_t, float, float> MouseUp;
@@ -161,6 +174,12 @@ private:
     com::Ptr<controls::Font> m_font;
     float m_rowHeight = 255;
     bool m_focused = false;
+
+    std::optional<std::size_t> CurrentPosition() const;  // in the order shown
+    void MoveByKeyboard(std::size_t position, int16_t shift);
+    void SelectRange(std::size_t from, std::size_t to);
+    TypeAhead m_typeAhead;
+    com::Ptr<ListItem> m_anchor;  // where a Shift range starts
 };
 
 // ListItems: the collection face of a ListView's items.

@@ -3,8 +3,10 @@
 #include "com/KeepAlive.h"
 
 #include "controls/ControlErrors.h"
+#include "controls/KeyCodes.h"
 #include "controls/Nodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace controls {
@@ -346,6 +348,88 @@ bool TreeView::UserEditLabel(const com::Ptr<Node>& node, std::string newText) {
 
 void TreeView::UserSlowSecondClick(const com::Ptr<Node>& node) {
     if (node && node.Get() == m_selected) UserBeginLabelEdit(node);
+}
+
+int32_t TreeView::PageRows() const { return std::max(1, static_cast<int32_t>(Height() / m_rowHeight)); }
+
+void TreeView::SelectByKeyboard(const com::Ptr<Node>& node) {
+    if (!node || node.Get() == m_selected) return;
+    SetSelectedItem(node);
+    NodeClick(node);
+}
+
+com::Ptr<Node> TreeView::KeyTarget(int16_t keyCode) const {
+    std::vector<Node*> rows;
+    CollectVisible(*m_root, rows);
+    if (rows.empty()) return {};
+    const auto found = std::ranges::find(rows, m_selected);
+    if (found == rows.end()) return com::Ptr<Node>(rows.front());  // nothing selected yet: the top
+    const auto row = static_cast<int32_t>(found - rows.begin());
+    const auto last = static_cast<int32_t>(rows.size()) - 1;
+    const auto at = [&](int32_t wanted) { return com::Ptr<Node>(rows[static_cast<std::size_t>(std::clamp(wanted, 0, last))]); };
+    switch (keyCode) {
+        case key::Up: return at(row - 1);
+        case key::Down: return at(row + 1);
+        case key::Home: return at(0);
+        case key::End: return at(last);
+        case key::PageUp: return at(row - PageRows());
+        case key::PageDown: return at(row + PageRows());
+        default: return {};
+    }
+}
+
+void TreeView::UserKeyDown(int16_t keyCode, int16_t shift) {
+    const com::Ptr<TreeView> keepAlive(this);
+    KeyDown(keyCode, shift);
+    const com::Ptr<Node> selected(m_selected);
+    switch (keyCode) {
+        case 0: return;
+        case key::Left:
+            if (!selected) return;
+            if (selected->Expanded() && selected->Children() > 0) return UserToggle(selected);
+            return SelectByKeyboard(selected->Parent());
+        case key::Right:
+            if (!selected || selected->Children() == 0) return;
+            if (!selected->Expanded()) return UserToggle(selected);
+            return SelectByKeyboard(selected->Child());
+        case key::Multiply: return selected ? ExpandBranch(selected) : void();
+        case key::F2: return selected ? void(UserBeginLabelEdit(selected)) : void();
+        case key::Return: return selected ? UserSecondClick(selected) : void();
+        case key::Apps: return selected ? ContextMenuKey(selected) : void();
+        case key::F10:
+            if (selected && (shift & key::ShiftMask)) ContextMenuKey(selected);
+            return;
+        default: return SelectByKeyboard(KeyTarget(keyCode));
+    }
+}
+
+// Level by level without recursion: opening a node fills it (the Expand handlers), then its
+// children are opened in turn.
+void TreeView::ExpandBranch(const com::Ptr<Node>& top) {
+    std::vector<com::Ptr<Node>> open{top};
+    while (!open.empty()) {
+        const com::Ptr<Node> node = std::move(open.back());
+        open.pop_back();
+        if (!node->IsInTree() || node->Children() == 0) continue;
+        if (!node->Expanded()) UserToggle(node);
+        if (!node->IsInTree() || !node->Expanded()) continue;
+        for (const com::Ptr<Node>& child : node->ChildNodes()) open.push_back(child);
+    }
+}
+
+void TreeView::UserKeyPress(int16_t keyAscii) {
+    const com::Ptr<TreeView> keepAlive(this);
+    KeyPress(keyAscii);
+    if (keyAscii == 0) return;
+    std::vector<Node*> rows;
+    CollectVisible(*m_root, rows);
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    for (const Node* row : rows) texts.push_back(row->Text());
+    const auto current = std::ranges::find(rows, m_selected);
+    const std::optional<std::size_t> at = m_typeAhead.Type(
+        keyAscii, texts, current == rows.end() ? std::nullopt : std::optional<std::size_t>(current - rows.begin()));
+    if (at) SelectByKeyboard(com::Ptr<Node>(rows[*at]));
 }
 
 void TreeView::UserFocus() { GotFocus(); }

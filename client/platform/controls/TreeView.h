@@ -13,6 +13,7 @@
 #include "controls/KeyIndex.h"
 #include "controls/Node.h"
 #include "controls/OleDrag.h"
+#include "controls/TypeAhead.h"
 
 #include "com/TextFold.h"
 
@@ -103,6 +104,18 @@ public:
     // A click on the selected node that is no double click: begins a label edit, as F2 does.
     void UserSlowSecondClick(const com::Ptr<Node>& node);
 
+    // Keyboard. UserKeyDown raises KeyDown (a handler may set the key code to 0 to take the key),
+    // then does what the key does among the shown nodes: Up/Down, Home/End and PageUp/PageDown
+    // move the selection, Left collapses or goes to the parent, Right expands or goes to the
+    // first child, '*' expands the whole branch (each level filled by the Expand handlers), F2
+    // begins a label edit, Return acts as a double click, the context-menu key and Shift+F10
+    // raise ContextMenuKey. A selection the keyboard moves raises NodeClick, as a click does.
+    // UserKeyPress raises KeyPress, then types ahead (TypeAhead) among the shown nodes.
+    void UserKeyDown(int16_t keyCode, int16_t shift = 0);
+    void UserKeyPress(int16_t keyAscii);
+    int32_t PageRows() const;  // the rows one page holds: Height over RowHeight, at least 1
+    void SetTypeAheadClock(TypeAhead::Clock clock) { m_typeAhead.SetClock(std::move(clock)); }
+
     // Events.
     Signal<com::Ptr<Node>> Expand;
     Signal<com::Ptr<Node>> Collapse;
@@ -113,6 +126,9 @@ public:
     Signal<int16_t, int16_t, float, float> MouseUp;
     Signal<> GotFocus;
     Signal<> LostFocus;
+    Signal<int16_t& /*keyCode*/, int16_t /*shift*/> KeyDown;
+    Signal<int16_t& /*keyAscii*/> KeyPress;
+    Signal<com::Ptr<Node>> ContextMenuKey;  // the menu of the selected node, asked from the keyboard
     Signal<bool& /*cancel*/> BeforeLabelEdit;  // on EditingNode
     Signal<bool& /*cancel*/, std::string& /*newString*/> AfterLabelEdit;
 
@@ -151,6 +167,10 @@ private:
     float m_indentation = 285;
 
     bool BeginLabelEdit(const com::Ptr<Node>& node);
+    void SelectByKeyboard(const com::Ptr<Node>& node);  // nothing for none or the selected one
+    com::Ptr<Node> KeyTarget(int16_t keyCode) const;     // where a moving key goes
+    void ExpandBranch(const com::Ptr<Node>& top);
+    TypeAhead m_typeAhead;
     TreeLabelEdit m_labelEdit = TreeLabelEdit::Manual;
     com::Ptr<Node> m_editing;  // the node being renamed in place
 };

@@ -251,9 +251,15 @@ bool ListViewWidget::OnKey(QKeyEvent& event) {
         return true;
     }
     m_model->Flush();
-    const QString text = event.text();
-    if (text.size() == 1 && text.front().unicode() < 128) List()->UserKeyPress(static_cast<int16_t>(text.front().unicode()));
-    return false;  // the view moves the selection or starts a rename (F2)
+    if (const int16_t code = KeyCodeOf(event.key(), event.modifiers())) {
+        List()->UserKeyDown(code, ShiftOf(event.modifiers()));
+        return true;
+    }
+    if (const QString text = event.text(); text.size() == 1 && text.front().isPrint()) {
+        List()->UserKeyPress(static_cast<int16_t>(text.front().unicode()));
+        return true;
+    }
+    return false;  // the view starts a rename (F2), Tab moves the focus
 }
 
 void ListViewWidget::DragOverAt(QPoint global, int16_t button, int16_t shift, int16_t state) {

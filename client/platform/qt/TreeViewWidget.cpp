@@ -147,11 +147,18 @@ void TreeViewWidget::keyPressEvent(QKeyEvent* event) {
         m_dragging = false;
         return DragTracker::Cancel();
     }
+    // A key the rename editor left (Return, Escape) comes here too; it belongs to the editor.
+    if (state() == EditingState) return QTreeView::keyPressEvent(event);
     m_model->Flush();
-    const QModelIndex before = currentIndex();
-    QTreeView::keyPressEvent(event);
-    if (Node* node = m_model->NodeOf(currentIndex()); node && currentIndex() != before)
-        Tree()->SetSelectedItem(com::Ptr<Node>(node));
+    if (const int16_t code = KeyCodeOf(event->key(), event->modifiers())) {
+        Tree()->UserKeyDown(code, ShiftOf(event->modifiers()));
+        return;
+    }
+    if (const QString text = event->text(); text.size() == 1 && text.front().isPrint()) {
+        Tree()->UserKeyPress(static_cast<int16_t>(text.front().unicode()));
+        return;
+    }
+    QTreeView::keyPressEvent(event);  // F2 opens the editor; Tab and the like move the focus
 }
 
 void TreeViewWidget::focusInEvent(QFocusEvent* event) {
