@@ -70,6 +70,7 @@ DeskHost::DeskHost(const HostOptions& options)
       m_rootKey(FaceOf<ox::Node>(m_content->Server())->Guid()) {
     CreateWidgets();
     m_pressed = std::make_unique<PressedNode>(*m_treeModel);
+    m_keys = std::make_unique<HostKeys>(*this);
     WireTree();
     WireList();
     RestoreGeometry(*m_treeWidget, kTreeName, kTreeGeometry);

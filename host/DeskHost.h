@@ -9,6 +9,7 @@
 #include "host/ChannelPicker.h"
 #include "host/CommandLine.h"
 #include "host/MenuCommands.h"
+#include "host/HostKeys.h"
 #include "host/HtmlEditor.h"
 #include "host/NodeOperations.h"
 #include "host/PackagePreview.h"
@@ -119,6 +120,7 @@ private:
     com::Ptr<WidgetBinder> m_treeBinder;
     com::Ptr<WidgetBinder> m_listBinder;
     std::unique_ptr<PressedNode> m_pressed;  // after the tree model, so it goes first
+    std::unique_ptr<HostKeys> m_keys;
     std::shared_ptr<ViewSync> m_sync;
     MenuPresenter* m_presenter = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "host/WidgetModels.h"
 
 #include "controls/CommandButton.h"
+#include "controls/KeyCodes.h"
 #include "controls/Form.h"
 #include "controls/TextBox.h"
 
@@ -55,6 +56,48 @@ struct Command {
 
 constexpr std::size_t kRest = 1000;  // the last argument takes the rest of the line
 
+struct KeyName {
+    std::string_view name;
+    int16_t code;
+};
+namespace key = controls::key;
+constexpr std::array kKeyNames{
+    KeyName{"Up", key::Up},         KeyName{"Down", key::Down},         KeyName{"Left", key::Left},
+    KeyName{"Right", key::Right},   KeyName{"Home", key::Home},         KeyName{"End", key::End},
+    KeyName{"PageUp", key::PageUp}, KeyName{"PageDown", key::PageDown}, KeyName{"Return", key::Return},
+    KeyName{"Delete", key::Delete}, KeyName{"Menu", key::Apps},         KeyName{"*", key::Multiply},
+    KeyName{"Space", key::Space},   KeyName{"F2", key::F2},             KeyName{"F5", key::F5},
+    KeyName{"F10", key::F10},
+};
+constexpr std::array kShiftNames{KeyName{"shift", key::ShiftMask}, KeyName{"ctrl", key::CtrlMask}};
+
+int16_t Named(const auto& table, const std::string& name, std::string_view what) {
+    for (const KeyName& entry : table)
+        if (com::EqualsNoCase(entry.name, name)) return entry.code;
+    Refuse("no " + std::string(what) + " '" + name + "'");
+}
+
+// The UTF-16 units of UTF-8 text, as typing them gives KeyPress; text that is no UTF-8 is refused.
+std::vector<int16_t> Utf16Units(const std::string& text) {
+    std::vector<int16_t> units;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) Refuse("the text is no UTF-8");
+        uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        i += static_cast<std::size_t>(length);
+        if (point < 0x10000) {
+            units.push_back(static_cast<int16_t>(point));
+        } else {
+            point -= 0x10000;
+            units.push_back(static_cast<int16_t>(0xD800 + (point >> 10)));
+            units.push_back(static_cast<int16_t>(0xDC00 + (point & 0x3FF)));
+        }
+    }
+    return units;
+}
+
 // Each line of a text, with a prefix.
 void PrintLines(std::ostream& out, std::string_view prefix, const std::string& text) {
     std::istringstream lines(text);
@@ -87,7 +130,7 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 void ScriptRunner::RunLine(const std::string& line) {
-    static constexpr std::array<Command, 17> kCommands{{
+    static constexpr std::array<Command, 19> kCommands{{
         {"expand", 1, 1, &ScriptRunner::Expand, "expand PATH"},
         {"collapse", 1, 1, &ScriptRunner::Collapse, "collapse PATH"},
         {"click", 1, 1, &ScriptRunner::Click, "click PATH"},
@@ -103,6 +146,8 @@ void ScriptRunner::RunLine(const std::string& line) {
         {"editor", 1, kRest, &ScriptRunner::ChooseEditor, "editor PATH-OF-PROGRAM"},
         {"galleries", 0, 0, &ScriptRunner::Galleries, "galleries"},
         {"pick", 1, 1, &ScriptRunner::PickChannel, "pick PATH"},
+        {"key", 2, 3, &ScriptRunner::Key, "key tree|list KEY [shift|ctrl]"},
+        {"type", 2, kRest, &ScriptRunner::Type, "type tree|list TEXT"},
         {"dump", 1, 1, &ScriptRunner::Dump, "dump tree|list|events|report|package|recent|editor|channel"},
         {"screenshot", 1, 1, &ScriptRunner::TakeScreenshot, "screenshot FILE.png"},
     }};
@@ -124,24 +169,24 @@ void ScriptRunner::RunLine(const std::string& line) {
     Refuse("unknown command '" + name + "'");
 }
 
-std::string ScriptRunner::Key(const std::string& path) const { return KeyOfPath(m_host.Content().Server(), path); }
+std::string ScriptRunner::KeyOf(const std::string& path) const { return KeyOfPath(m_host.Content().Server(), path); }
 
 std::vector<std::string> ScriptRunner::AncestorKeys(const std::string& path) const {
     std::vector<std::string> keys;
     for (std::size_t slash = path.find('/', 1); path.starts_with('/') && slash != std::string::npos;
          slash = path.find('/', slash + 1))
-        keys.push_back(Key(path.substr(0, slash)));
+        keys.push_back(KeyOf(path.substr(0, slash)));
     return keys;
 }
 
 com::Ptr<controls::Node> ScriptRunner::ShownNode(const std::string& path) const {
-    const com::Ptr<controls::Node> node = m_host.TreeModel().Find(Key(path));
+    const com::Ptr<controls::Node> node = m_host.TreeModel().Find(KeyOf(path));
     if (!node) Refuse("'" + path + "' is not shown in the tree");
     return node;
 }
 
 com::Ptr<controls::ListItem> ScriptRunner::ShownItem(const std::string& path) const {
-    const com::Ptr<controls::ListItem> item = m_host.ListModel().Find(Key(path));
+    const com::Ptr<controls::ListItem> item = m_host.ListModel().Find(KeyOf(path));
     if (!item) Refuse("'" + path + "' is not shown in the list");
     return item;
 }
@@ -181,7 +226,7 @@ void ScriptRunner::Sort(const Args& args) {
 void ScriptRunner::Rename(const Args& args) {
     std::string name = args[1];
     for (std::size_t i = 2; i < args.size(); ++i) name += " " + args[i];
-    const std::string key = Key(args[0]);
+    const std::string key = KeyOf(args[0]);
     if (const com::Ptr<controls::ListItem> item = m_host.ListModel().Find(key)) {
         if (!m_host.ListModel().UserBeginLabelEdit(item)) Refuse("'" + args[0] + "' cannot be renamed");
         m_host.ListModel().UserEndLabelEdit(name);
@@ -208,7 +253,7 @@ void ScriptRunner::Move(const Args& args) {
 
 void ScriptRunner::StartDrag(const std::string& path) {
     controls::ListView& list = m_host.ListModel();
-    if (const com::Ptr<controls::ListItem> item = list.Find(Key(path))) {
+    if (const com::Ptr<controls::ListItem> item = list.Find(KeyOf(path))) {
         const auto [x, y] = list.PointOf(item);
         list.UserMouseDown(kLeftButton, 0, x, y);
         list.UserMouseMove(kLeftButton, 0, x, y);
@@ -221,7 +266,7 @@ void ScriptRunner::StartDrag(const std::string& path) {
 }
 
 void ScriptRunner::Drop(const std::string& path) {
-    const std::string key = Key(path);
+    const std::string key = KeyOf(path);
     controls::TreeView& tree = m_host.TreeModel();
     if (const com::Ptr<controls::Node> node = tree.Find(key)) {
         const auto [x, y] = tree.PointOf(node);
@@ -235,10 +280,10 @@ void ScriptRunner::Drop(const std::string& path) {
     list.UserDragDrop(x, y);
 }
 
-void ScriptRunner::Delete(const Args& args) { m_host.RunMenuCommand(MenuCommand::Delete, Key(args[0])); }
+void ScriptRunner::Delete(const Args& args) { m_host.RunMenuCommand(MenuCommand::Delete, KeyOf(args[0])); }
 
 void ScriptRunner::Report(const Args& args) {
-    const std::string key = Key(args[0]);
+    const std::string key = KeyOf(args[0]);
     if (!m_host.IsContainer(key)) Refuse("'" + args[0] + "' is not a container");
     m_host.RunMenuCommand(MenuCommand::Report, key);
 }
@@ -281,7 +326,7 @@ void ScriptRunner::Galleries(const Args&) {
 // The person opens the branches down to the channel in the gallery selection dialog, clicks it
 // and presses Enter; a channel the dialog does not offer is given up with Escape.
 void ScriptRunner::PickChannel(const Args& args) {
-    const std::string key = Key(args[0]);
+    const std::string key = KeyOf(args[0]);
     const std::vector<std::string> ancestors = AncestorKeys(args[0]);
     m_driver.QueueModal([key, ancestors](controls::Form& form) {
         const com::Ptr<controls::TreeView> tree = TreeViewOf(com::Ptr<com::Unknown>(&form));
@@ -294,6 +339,23 @@ void ScriptRunner::PickChannel(const Args& args) {
     });
     m_host.PickChannel();
     if (m_host.Channels().Picked() != key) Refuse("'" + args[0] + "' cannot be picked as a channel");
+}
+
+// A key pressed in the tree or the list, which has the focus.
+void ScriptRunner::Key(const Args& args) {
+    const int16_t code = Named(kKeyNames, args[1], "key");
+    const int16_t shift = args.size() > 2 ? Named(kShiftNames, args[2], "shift") : int16_t{0};
+    if (args[0] == "tree") m_host.TreeModel().UserKeyDown(code, shift);
+    else if (args[0] == "list") m_host.ListModel().UserKeyDown(code, shift);
+    else Refuse("usage: key tree|list KEY [shift|ctrl]");
+}
+
+void ScriptRunner::Type(const Args& args) {
+    std::string text = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+    if (args[0] != "tree" && args[0] != "list") Refuse("usage: type tree|list TEXT");
+    for (const int16_t unit : Utf16Units(text))
+        args[0] == "tree" ? m_host.TreeModel().UserKeyPress(unit) : m_host.ListModel().UserKeyPress(unit);
 }
 
 void ScriptRunner::Dump(const Args& args) {

@@ -46,10 +46,12 @@ private:
     void ChooseEditor(const Args& args);
     void Galleries(const Args& args);
     void PickChannel(const Args& args);
+    void Key(const Args& args);
+    void Type(const Args& args);
     void Dump(const Args& args);
     void TakeScreenshot(const Args& args);
 
-    std::string Key(const std::string& path) const;
+    std::string KeyOf(const std::string& path) const;
     std::vector<std::string> AncestorKeys(const std::string& path) const;  // from the top; none for a GUID
     com::Ptr<controls::Node> ShownNode(const std::string& path) const;     // in the tree, or error 5
     com::Ptr<controls::ListItem> ShownItem(const std::string& path) const;  // in the list, or error 5

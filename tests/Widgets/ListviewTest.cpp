@@ -11,6 +11,8 @@
 
 #include "QVListview.h"
 
+#include "controls/KeyCodes.h"
+
 #include "controls/SystemColors.h"
 
 #include <gmock/gmock.h>
@@ -262,6 +264,16 @@ TEST_F(Listview, item_clicks_label_edits_and_keys_reach_the_binders) {
     Control().UserKeyPress(65);
     EXPECT_THAT(log->Take(), ElementsAre("Click(c)", "BeforeLabelEdit(c, 0)", "Click(a)", "HandleKeyPress(65, " + Cookie() + ")"))
         << "typing moves to the item starting with the letter, as a click there would";
+}
+
+TEST_F(Listview, delete_reaches_the_key_binder_as_the_del_character_and_the_menu_key_the_menu_binder) {
+    list->PopulateItems("C");
+    list->SetKeyBinding(com::Make<RecordingKeyPress>(log));
+    log->Clear();
+    Control().UserKeyDown(controls::key::Delete);
+    Control().UserKeyDown(controls::key::F10, controls::key::ShiftMask);
+    EXPECT_THAT(log->Take(), ElementsAre("HandleKeyPress(127, " + Cookie() + ")", "SetContextMenuItemsState(True, " + Cookie() + ")",
+                                         "ShowContextMenu(True, " + Cookie() + ")"));
 }
 
 TEST_F(Listview, ghosting_paints_the_item_and_its_columns_grey_and_unghosting_undoes_it) {

@@ -2,6 +2,8 @@
 // drags, the branch refresh, set-up and release.
 #include "TreeFixture.h"
 
+#include "controls/KeyCodes.h"
+
 #include "WidgetErrors.h"
 #include "contracts/abstract/IQVUIPersist.h"
 
@@ -239,6 +241,18 @@ TEST_F(Treeview, a_right_release_asks_the_context_menu_binder_with_the_cookie) {
                                          "SetContextMenuItemsState(False, " + cookie + ")",
                                          "ShowContextMenu(False, " + cookie + ")"));
     EXPECT_NE(tree->Cookie(), com::Make<Panelkit::QVTreeview>()->Cookie()) << "each widget has its own cookie";
+}
+
+TEST_F(Treeview, the_keyboard_moves_the_selection_as_a_click_would_and_the_menu_key_opens_the_binder_s_menu) {
+    FillTop("ROOT", {"A", "B"});
+    Control().SetSelectedItem(NodeOf("A"));
+    const std::string cookie = std::to_string(tree->Cookie());
+    log->Clear();
+    Control().UserKeyDown(controls::key::Down);
+    Control().UserKeyDown(controls::key::Apps);
+    Control().UserKeyPress('a');
+    EXPECT_THAT(log->Take(), ElementsAre("NodeSelectedKey=B", "Click(B)", "SetContextMenuItemsState(True, " + cookie + ")",
+                                         "ShowContextMenu(True, " + cookie + ")", "NodeSelectedKey=A", "Click(A)"));
 }
 
 TEST_F(Treeview, a_press_selects_the_node_under_the_pointer_with_any_button) {

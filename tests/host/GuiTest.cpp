@@ -125,6 +125,24 @@ TEST_F(GuiFixture, f2_or_a_slow_second_click_renames_the_tree_node_in_place_and_
     EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kNews, true)->Name(), "Headlines");
 }
 
+TEST_F(GuiFixture, typing_and_arrow_keys_in_the_tree_select_as_clicks_do_and_move_the_list) {
+    ShowNews();
+    QTest::keyClicks(m_tree, "pr");
+    qt_test::Settle();
+    const com::Ptr<controls::Node> selected = Host().TreeModel().SelectedItem();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->Text(), "Press Releases");
+    EXPECT_EQ(Host().List().CurrentContainerKey(), selected->Key());
+    EXPECT_EQ(m_tree->currentIndex(), m_tree->Model().IndexOf(selected.Get()));
+    QTest::keyClick(m_tree, Qt::Key_Up);
+    qt_test::Settle();
+    EXPECT_EQ(Host().TreeModel().SelectedItem()->Text(), "News");
+    EXPECT_EQ(Host().List().CurrentContainerKey(), kNews);
+    QTest::keyClicks(ListViewport()->parentWidget(), "loc");
+    qt_test::Settle();
+    EXPECT_EQ(Host().ListModel().SelectedItem()->Key(), kLocalNews) << "the list types ahead too";
+}
+
 TEST_F(GuiFixture, dragging_a_list_row_onto_a_tree_channel_moves_it_as_the_headless_drag_does) {
     ShowNews();
     const std::string archive = kArchive;

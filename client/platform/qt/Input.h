@@ -36,6 +36,7 @@ inline constexpr std::array kKeys{
     std::pair{Qt::Key_Return, key::Return}, std::pair{Qt::Key_Enter, key::Return},
     std::pair{Qt::Key_Asterisk, key::Multiply}, std::pair{Qt::Key_Menu, key::Apps},
     std::pair{Qt::Key_F10, key::F10},       std::pair{Qt::Key_Delete, key::Delete},
+    std::pair{Qt::Key_F5, key::F5},
 };
 
 // 0 for a key the controls leave to the view.

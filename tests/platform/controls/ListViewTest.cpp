@@ -1,3 +1,4 @@
+#include "controls/KeyCodes.h"
 #include "controls/ListView.h"
 
 #include "TestSupport.h"
@@ -134,4 +135,70 @@ TEST_F(ListViewTest, sub_items_keep_their_own_colours) {
     EXPECT_EQ(item->SubItemAt(com::Variant(int32_t{1}))->ForeColor(), controls::syscolor::GrayText);
     EXPECT_EQ(item->ForeColor(), controls::syscolor::WindowText);
     EXPECT_EQ(com::GetProperty(item, "SubItems", {int32_t{1}}).ToString(), "10");
+}
+
+namespace {
+namespace key = controls::key;
+
+std::string SelectedKeys(const ListView& list) {
+    std::string out;
+    for (const auto& item : list.Items())
+        if (item->Selected()) out += item->Key();
+    return out;
+}
+}  // namespace
+
+// Rows a, b, c, d in that order; the first item is selected as it was added.
+TEST_F(ListViewTest, keys_move_the_current_item_shift_selects_a_range_and_ctrl_moves_without_selecting) {
+    std::vector<std::string> clicks;
+    list->ItemClick.Connect([&](com::Ptr<ListItem> item) { clicks.push_back(item->Key()); });
+    list->Move(0, 0, 3000, 2 * list->RowHeight());
+    struct Step {
+        int16_t code;
+        int16_t shift;
+        const char* current;
+        const char* selected;
+    };
+    // SelectedItem is the current item while it is selected.
+    const Step steps[]{
+        {key::Down, 0, "b", "b"},          {key::Down, key::ShiftMask, "c", "bc"}, {key::End, key::ShiftMask, "d", "bcd"},
+        {key::Home, 0, "a", "a"},          {key::PageDown, 0, "c", "c"},          {key::Up, key::CtrlMask, "", "c"},
+        {key::Space, key::CtrlMask, "b", "bc"}, {key::Up, 0, "a", "a"},        {key::Up, 0, "a", "a"},
+    };
+    for (const Step& step : steps) {
+        list->UserKeyDown(step.code, step.shift);
+        SCOPED_TRACE(step.selected);
+        EXPECT_EQ(list->SelectedItem() ? list->SelectedItem()->Key() : "", step.current);
+        EXPECT_EQ(SelectedKeys(*list), step.selected);
+    }
+    EXPECT_EQ(clicks, (std::vector<std::string>{"b", "c", "d", "a", "c", "a"}));
+    list->UserClick(list->Item("b"));
+    list->UserClick(list->Item("d"), 1, key::ShiftMask);
+    EXPECT_EQ(SelectedKeys(*list), "bcd") << "Shift and a click select the range too";
+}
+
+TEST_F(ListViewTest, return_is_a_double_click_and_the_menu_keys_ask_for_the_current_item_s_menu) {
+    std::vector<std::string> events;
+    list->DblClick.Connect([&] { events.push_back("DblClick"); });
+    list->ContextMenuKey.Connect([&](com::Ptr<ListItem> item) { events.push_back("menu " + (item ? item->Key() : "-")); });
+    list->UserKeyDown(key::Return);
+    list->UserKeyDown(key::Apps);
+    list->UserKeyDown(key::F10, key::ShiftMask);
+    list->Clear();
+    list->UserKeyDown(key::Apps);
+    list->UserKeyDown(key::Down);  // nothing to move to
+    EXPECT_EQ(events, (std::vector<std::string>{"DblClick", "menu a", "menu a", "menu -"}));
+}
+
+TEST_F(ListViewTest, typing_ahead_follows_the_order_shown) {
+    std::chrono::steady_clock::time_point now{};
+    list->SetTypeAheadClock([&] { return now; });
+    list->SetSorted(true);  // Alpha (b), alpha (d), beta (a, selected), gamma (c)
+    list->UserKeyPress('A');
+    EXPECT_EQ(list->SelectedItem()->Key(), "b");
+    list->UserKeyPress('a');
+    EXPECT_EQ(list->SelectedItem()->Key(), "d");
+    now += std::chrono::seconds(5);
+    list->UserKeyPress('G');
+    EXPECT_EQ(SelectedKeys(*list), "c");
 }
