@@ -12,6 +12,9 @@
 #include "controls/Screen.h"
 
 #include "support/LetGoSweep.h"
+#include "support/RecordingSink.h"
+
+#include "com/EventSource.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,8 @@ struct ControlWorld {
     com::Ptr<controls::TextBox> textBox = control->txtSelectedItem();
     com::Ptr<controls::CommandButton> button = control->btnBrowse();
     std::function<void()> hook;
+    std::vector<std::string> heard;
+    com::Ptr<test::RecordingSink> sink = com::Make<test::RecordingSink>(heard, "host");  // hears late-bound
 
     ControlWorld() {
         outside::CommonDialogObject::ClearCalls();
@@ -38,6 +43,8 @@ struct ControlWorld {
         control->OnSelectedItemKeyChanged.Connect([this](const std::string&) { Hook(); });
         control->PropertyChanged.Connect([this](const std::string&) { Hook(); });
         window->Frame().ObserveBusy([this](bool) { Hook(); });  // the gallery dialog's busy state
+        sink->OnEvent = [this](std::span<com::Variant>) { Hook(); };
+        com::Advise(com::Ptr<com::Unknown>(control), ctlItemSelect::EventsIID, sink);
         control->Init(site->Session(), site->Server(), window, false);
     }
     void OnEachCall(std::function<void()> h) { hook = std::move(h); }
