@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -28,14 +29,21 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPackages = 7;  // opened in a cycle, so each open changes the list
 constexpr int kKills = 100;
+constexpr int kStores = 4;  // kills on this many stores at once, so the kills take less time
 constexpr int kOpensPerRun = 200;
 constexpr int kHostsAtOnce = 4;
 
-class RecentCrash : public ::testing::Test {
-protected:
-    void SetUp() override {
+int Finish(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One store with the data and packages its hosts use, all in a folder of its own.
+class HostStore {
+public:
+    HostStore() {
         for (int i = 0; i < kPackages; ++i) fs::copy_file(fs::path(DESKHOST_SAMPLES) / "empty.qop", Package(i));
-        ASSERT_EQ(Finish(Start(Script(0, 0))), 0) << "the first run imports the site";
     }
 
     fs::path Package(int i) const { return m_folder.Path() / ("p" + std::to_string(i) + ".qop"); }
@@ -47,6 +55,11 @@ protected:
         for (int i = 0; i < opens; ++i) out << "package " << Package((first + i) % kPackages).string() << '\n';
         out << "dump recent\n";
         return file;
+    }
+    // The next script of a killed series: it goes on with the package after the list's newest.
+    fs::path NextScript(int opens) {
+        const std::vector<int> list = StoredList();
+        return Script(list.empty() ? 0 : (list.front() + 1) % kPackages, opens);
     }
 
     // A deskhost with the folder's data and settings, the script on standard input.
@@ -65,12 +78,6 @@ protected:
         ::_exit(127);
     }
 
-    static int Finish(pid_t child) {
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     // The stored list as package numbers, most recent first.
     std::vector<int> StoredList() const {
         const auto settings = outside::SettingsFile::Open(m_folder.Path() / "config" / "quorvane" / "deskhost" / "settings.db");
@@ -84,48 +91,72 @@ protected:
         return list;
     }
 
-    // A whole list of the cycle: each entry the package opened just before the one ahead of it.
-    static void ExpectWhole(const std::vector<int>& list, std::size_t atLeast) {
-        ASSERT_GE(list.size(), atLeast) << "the list lost entries";
-        for (std::size_t k = 1; k < list.size(); ++k)
-            ASSERT_EQ(list[k], (list[k - 1] + kPackages - 1) % kPackages) << "a torn list at entry " << k + 1;
-    }
-
+private:
     ::test::TempFolder m_folder;
     int m_scripts = 0;
 };
 
-TEST_F(RecentCrash, a_host_killed_at_random_moments_leaves_a_whole_recent_list_and_the_next_host_starts) {
-    const Clock::time_point before = Clock::now();
-    ASSERT_EQ(Finish(Start(Script(0, 0))), 0);
+// A whole list of the cycle: each entry the package opened just before the one ahead of it.
+void ExpectWhole(const std::vector<int>& list, std::size_t atLeast) {
+    ASSERT_GE(list.size(), atLeast) << "the list lost entries";
+    for (std::size_t k = 1; k < list.size(); ++k)
+        ASSERT_EQ(list[k], (list[k - 1] + kPackages - 1) % kPackages) << "a torn list at entry " << k + 1;
+}
+
+TEST(RecentCrash, a_host_killed_at_random_moments_leaves_a_whole_recent_list_and_the_next_host_starts) {
+    std::vector<HostStore> stores(kStores);
+    // The first runs import the site; how long the next ones take sets the moments the kills fall in.
+    std::vector<pid_t> hosts;
+    Clock::time_point before;
+    for (int run = 0; run < 2; ++run) {
+        before = Clock::now();
+        hosts.clear();
+        for (HostStore& store : stores) hosts.push_back(store.Start(store.Script(0, 0)));
+        for (pid_t host : hosts) ASSERT_EQ(Finish(host), 0);
+    }
     const auto startup = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before);
     const auto seed = static_cast<unsigned>(Clock::now().time_since_epoch().count());
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     // From half-way through starting up to well into the opens.
     std::uniform_int_distribution<long> delay(startup.count() / 2, startup.count() * 3 / 2);
-    std::vector<int> list = StoredList();
-    for (int kill = 0; kill < kKills; ++kill) {
-        const int next = list.empty() ? 0 : (list.front() + 1) % kPackages;
-        const pid_t host = Start(Script(next, kOpensPerRun));
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        ::kill(host, SIGKILL);
-        Finish(host);
-        const std::size_t before = list.size();
-        list = StoredList();
-        ExpectWhole(list, before);
-        if (kill % 10 == 9) {
-            ASSERT_EQ(Finish(Start(Script(next, 0))), 0) << "the host did not start after kill " << kill;
+    std::vector<std::size_t> sizes(kStores, 0);
+    for (int round = 0; round < kKills / kStores; ++round) {
+        std::vector<std::pair<long, std::size_t>> kills;  // moment, store
+        hosts.clear();
+        for (std::size_t i = 0; i < stores.size(); ++i) {
+            hosts.push_back(stores[i].Start(stores[i].NextScript(kOpensPerRun)));
+            kills.emplace_back(delay(random), i);
+        }
+        std::sort(kills.begin(), kills.end());
+        const Clock::time_point started = Clock::now();
+        for (const auto& [moment, i] : kills) {
+            std::this_thread::sleep_until(started + std::chrono::microseconds(moment));
+            ::kill(hosts[i], SIGKILL);
+        }
+        for (std::size_t i = 0; i < stores.size(); ++i) {
+            Finish(hosts[i]);
+            const std::vector<int> list = stores[i].StoredList();
+            ExpectWhole(list, sizes[i]);
+            sizes[i] = list.size();
+        }
+        if (round % 5 == 4) {
+            for (HostStore& store : stores) {
+                ASSERT_EQ(Finish(store.Start(store.NextScript(0))), 0) << "the host did not start after round " << round;
+            }
         }
     }
-    EXPECT_EQ(list.size(), static_cast<std::size_t>(deskhost::PackagePreview::kRecentMax)) << "no kill came late enough";
+    for (std::size_t size : sizes)
+        EXPECT_EQ(size, static_cast<std::size_t>(deskhost::PackagePreview::kRecentMax)) << "no kill came late enough";
 }
 
-TEST_F(RecentCrash, hosts_started_together_on_one_store_all_start) {
+TEST(RecentCrash, hosts_started_together_on_one_store_all_start) {
+    HostStore store;
+    ASSERT_EQ(Finish(store.Start(store.Script(0, 0))), 0) << "the first run imports the site";
     std::vector<pid_t> hosts;
-    for (int i = 0; i < kHostsAtOnce; ++i) hosts.push_back(Start(Script(i, 20)));
+    for (int i = 0; i < kHostsAtOnce; ++i) hosts.push_back(store.Start(store.Script(i, 20)));
     for (pid_t host : hosts) EXPECT_EQ(Finish(host), 0);
-    const std::vector<int> list = StoredList();
+    const std::vector<int> list = store.StoredList();
     ASSERT_EQ(list.size(), static_cast<std::size_t>(deskhost::PackagePreview::kRecentMax));
     for (std::size_t k = 0; k < list.size(); ++k)
         for (std::size_t j = k + 1; j < list.size(); ++j) EXPECT_NE(list[k], list[j]) << "a package listed twice";
