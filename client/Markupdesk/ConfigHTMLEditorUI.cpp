@@ -15,6 +15,8 @@ const com::ClassRegistration registration({"Markupdesk.ConfigHTMLEditorUI", Conf
 
 ConfigHTMLEditorUI::ConfigHTMLEditorUI()
     : m_elcForm(com::Make<controls::ElasticFrame>()), m_lblInfo(com::Make<controls::Label>("Config HTML Editor UI")) {
+    SetName("ConfigHTMLEditorUI");
+    Move(0, 0, 4800, 3600);
     m_elcForm->SetName("elcForm");
     m_elcForm->Move(0, 0, 4800, 3600);
     m_lblInfo->SetName("lblInfo");

@@ -1,6 +1,7 @@
 #pragma once
 // ConfigHTMLEditorUI: lets the user choose the outside HTML editor program in the modal dialog
-// ConfigHTMLEditor, one instance of which it keeps for its lifetime.
+// ConfigHTMLEditor, one instance of which it keeps for its lifetime. As a control on a host's form
+// it is 4800x3600 twips and shows its elastic frame with one label.
 
 #include "Markupdesk/ConfigHTMLEditor.h"
 
@@ -9,6 +10,7 @@
 #include "controls/Label.h"
 
 #include <string>
+#include <vector>
 
 namespace Markupdesk {
 
@@ -18,7 +20,7 @@ public:
     static constexpr com::Guid IID = com::Guid::Literal("{BB124791-9812-11D1-868A-0060979CEDAD}");
 };
 
-class ConfigHTMLEditorUI final : public com::Object<ConfigHTMLEditorUI, IConfigHTMLEditorUI> {
+class ConfigHTMLEditorUI final : public com::Object<ConfigHTMLEditorUI, IConfigHTMLEditorUI, controls::Control> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{BB124792-9812-11D1-868A-0060979CEDAD}");
     static constexpr com::Guid EventsIID = com::Guid::Literal("{BB124793-9812-11D1-868A-0060979CEDAD}");  // none
@@ -32,6 +34,7 @@ public:
                              std::string& strNewEditor, std::string& strNewEditorName);
 
     const com::Ptr<controls::ElasticFrame>& Face() const { return m_elcForm; }
+    std::vector<com::Ptr<controls::Control>> Children() const override { return {m_elcForm}; }
 
     static const com::DispatchTable<ConfigHTMLEditorUI>& Members();
 

@@ -34,6 +34,14 @@ com::Ptr<controls::ElasticFrame> MakeFace() {
     return face;
 }
 
+// A gallery's place on its page of the index tab.
+void PlaceGallery(controls::IndexTab& tab, int16_t page, const com::Ptr<com::Unknown>& gallery) {
+    const com::Ptr<controls::Control> control = com::Query<controls::Control>(gallery);
+    if (!control) return;
+    control->Move(36, 300, 4560, 3732);
+    tab.Add(page, control);
+}
+
 com::Ptr<controls::IndexTab> MakeGalleryTab() {
     auto tab = com::Make<controls::IndexTab>();
     tab->SetName("GalleryTab");
@@ -48,6 +56,10 @@ HTMLEditorManagerUI::HTMLEditorManagerUI()
       m_controlGallery(com::Registry::Instance().CreateObject(ox::PROGID_ControlGallery)),
       m_face(MakeFace()),
       m_galleryTab(MakeGalleryTab()) {
+    SetName("HTMLEditorManagerUI");
+    Move(0, 0, 4770, 4215);
+    PlaceGallery(*m_galleryTab, ResourcesPage, m_resourceGallery);
+    PlaceGallery(*m_galleryTab, ControlsPage, m_controlGallery);
     m_face->Add(m_galleryTab);
     m_switchConnection = m_galleryTab->Switch.Connect(
         [this](int16_t /*oldPage*/, int16_t newPage, bool& /*cancel*/) { GalleryTab_Switch(newPage); });

@@ -1,7 +1,9 @@
 #pragma once
 // HTMLEditorManagerUI: the two gallery pages of HTML editing, "Resources" and "Controls", each
 // holding an outside gallery control. Init hands the host's objects to the resource gallery; the
-// control gallery gets them on the first visit of its page; UnInit releases both.
+// control gallery gets them on the first visit of its page; UnInit releases both. As a control on
+// a host's form it is 4770x4215 twips: an elastic frame holding the index tab, each gallery on its
+// page at 36,300 4560x3732 (a gallery that is no control is sited without a place on the page).
 
 #include "interfaces/MainWindow.h"
 #include "interfaces/Node.h"
@@ -22,7 +24,7 @@ public:
     static constexpr com::Guid IID = com::Guid::Literal("{BB124786-9812-11D1-868A-0060979CEDAD}");
 };
 
-class HTMLEditorManagerUI final : public com::Object<HTMLEditorManagerUI, IHTMLEditorManagerUI> {
+class HTMLEditorManagerUI final : public com::Object<HTMLEditorManagerUI, IHTMLEditorManagerUI, controls::Control> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{BB124787-9812-11D1-868A-0060979CEDAD}");
     static constexpr com::Guid EventsIID = com::Guid::Literal("{BB124788-9812-11D1-868A-0060979CEDAD}");  // none
@@ -47,6 +49,7 @@ public:
     const com::Ptr<controls::IndexTab>& GalleryTab() const { return m_galleryTab; }
     const com::Ptr<com::Unknown>& ResourceGallery() const { return m_resourceGallery; }
     const com::Ptr<com::Unknown>& ControlGallery() const { return m_controlGallery; }
+    std::vector<com::Ptr<controls::Control>> Children() const override { return {m_face}; }
 
     static const com::DispatchTable<HTMLEditorManagerUI>& Members();
 

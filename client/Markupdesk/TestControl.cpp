@@ -40,7 +40,10 @@ com::Ptr<ox::TemplateNode> TemplateFaceOf(const com::Ptr<ox::Node>& node) {
 }
 }  // namespace
 
-TestControl::TestControl() : m_infoLabel(MakeInfoLabel()) {}
+TestControl::TestControl() : m_infoLabel(MakeInfoLabel()) {
+    SetName("TestControl");
+    Move(0, 0, 4800, 2835);
+}
 
 const com::DispatchTable<TestControl>& TestControl::Members() {
     static const com::DispatchTable<TestControl> table{

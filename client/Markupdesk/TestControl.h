@@ -1,6 +1,7 @@
 #pragma once
 // TestControl: a bench for the outside HTML editor manager. Its Init creates the manager (once per
-// control) and starts it on the given template node.
+// control) and starts it on the given template node. As a control on a host's form it is
+// 4800x2835 twips and shows one label.
 
 #include "interfaces/EditorManager.h"
 #include "interfaces/MainWindow.h"
@@ -11,6 +12,8 @@
 #include "com/Object.h"
 #include "controls/Label.h"
 
+#include <vector>
+
 namespace Markupdesk {
 
 // The default interface _TestControl.
@@ -19,7 +22,7 @@ public:
     static constexpr com::Guid IID = com::Guid::Literal("{BB12478C-9812-11D1-868A-0060979CEDAD}");
 };
 
-class TestControl final : public com::Object<TestControl, ITestControl> {
+class TestControl final : public com::Object<TestControl, ITestControl, controls::Control> {
 public:
     static constexpr com::Guid CLSID = com::Guid::Literal("{BB12478D-9812-11D1-868A-0060979CEDAD}");
     static constexpr com::Guid EventsIID = com::Guid::Literal("{BB12478E-9812-11D1-868A-0060979CEDAD}");  // none
@@ -35,6 +38,7 @@ public:
     void UnInit();
 
     const com::Ptr<controls::Label>& InfoLabel() const { return m_infoLabel; }  // the control's face
+    std::vector<com::Ptr<controls::Control>> Children() const override { return {m_infoLabel}; }
 
     static const com::DispatchTable<TestControl>& Members();
 

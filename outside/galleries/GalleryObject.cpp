@@ -4,7 +4,10 @@
 
 #include "interfaces/ClassIds.h"
 #include "interfaces/NodeTypeMask.h"
+#include "interfaces/ResourceNode.h"
 #include "interfaces/ServerUtility.h"
+
+#include "controls/Picture.h"
 
 #include "com/Registry.h"
 
@@ -15,9 +18,22 @@ namespace outside {
 
 namespace {
 constexpr GalleryKind kResourceGallery{"ResourceGallery", ox::ServerUtility::RootResourceGallery, ox::ntResourceGallery,
-                                       ox::ntResource};
+                                       ox::ntResource, true};
 constexpr GalleryKind kControlGallery{"ControlGallery", ox::ServerUtility::RootControlGallery, ox::ntControlGallery,
-                                      ox::ntControl};
+                                      ox::ntControl, false};
+
+constexpr char kDefaultMimeType[] = "application/x-octetstream";  // a resource without content
+constexpr char kControlIcon[] = "Control";
+constexpr float kNameWidth = 2400;
+constexpr float kMimeTypeWidth = 2000;
+
+// The MIME type of a resource's own content.
+std::string MimeTypeOf(ox::Node& item) {
+    const com::Ptr<ox::ResourceNode> resource = com::Query<ox::ResourceNode>(com::Ptr<com::Unknown>(&item));
+    const com::Ptr<ox::ContentList> contents = resource ? resource->Contents() : nullptr;
+    const com::Ptr<ox::Content> content = contents ? contents->ItemByName("_Content") : nullptr;
+    return content ? content->MimeType() : kDefaultMimeType;
+}
 
 enum class Member { Prepare, Init, UnInit, ItemCount, ItemName };
 struct Slot {
@@ -55,6 +71,16 @@ const com::ClassRegistration controlGallery({ox::PROGID_ControlGallery,
                                              ox::LIBID_OXControls, true, com::FactoryOf<ControlGalleryObject>()});
 }  // namespace
 
+GalleryObject::GalleryObject(const GalleryKind& kind) : m_kind(kind), m_list(com::Make<controls::ListView>()) {
+    SetName(kind.name);
+    m_list->SetName("lvItems");
+    m_list->SetView(controls::ListViewStyle::Report);
+    m_list->SetSmallIcons(com::Make<controls::ImageList>());
+    m_list->AddColumn(std::nullopt, "Name", "Name", kNameWidth);
+    if (kind.showsMimeType) m_list->AddColumn(std::nullopt, "MimeType", "MIME type", kMimeTypeWidth);
+    else m_list->SmallIcons()->Add(std::nullopt, kControlIcon, controls::Picture::Stock(kControlIcon));
+}
+
 void GalleryObject::Record(com::DispId id, const char* member, std::vector<com::Variant> args) const {
     GalleryCalls().push_back({m_kind.name, id, member, std::move(args)});
 }
@@ -73,32 +99,52 @@ void GalleryObject::FailIfPlanned(com::DispId id) const {
 void GalleryObject::Init(const com::Variant& session, const com::Variant& server) {
     m_session = session.ToObject<ox::Session>();
     m_server = server.ToObject<ox::Server>();
-    m_items.clear();
+    m_list->Clear();
     if (!m_server) return;  // initialised before the host had a server: an empty gallery
     auto utility = com::Query<ox::ServerUtility>(com::Registry::Instance().CreateObject(ox::CLSID_ServerUtility));
-    ListItems(m_server, utility->WellKnownGuid(m_session, m_server, m_kind.rootKind));
+    ListItems(utility->WellKnownGuid(m_session, m_server, m_kind.rootKind));
 }
 
-void GalleryObject::ListItems(const com::Ptr<ox::Server>& server, const std::string& gallery) {
-    auto children = server->GetNodeByGuid(gallery, true)->Children();
+// Galleries inside galleries are listed in place, their items where the gallery stands.
+void GalleryObject::ListItems(const std::string& gallery) {
+    auto children = m_server->GetNodeByGuid(gallery, true)->Children();
     children->SetTypeFilter(m_kind.galleryType | m_kind.itemType);
     for (int32_t i = 0; i < children->Count(); ++i) {
-        auto child = server->GetNodeByGuid(children->ItemGuid(i), true);
-        if (child->Type() == m_kind.itemType) m_items.push_back(child->Name());
-        else ListItems(server, child->Guid());
+        auto child = m_server->GetNodeByGuid(children->ItemGuid(i), true);
+        if (child->Type() == m_kind.itemType) AddItem(*child);
+        else ListItems(child->Guid());
     }
+}
+
+void GalleryObject::AddItem(ox::Node& item) {
+    if (!m_kind.showsMimeType) {
+        m_list->Add(std::nullopt, item.Guid(), item.Name(), com::Variant::Missing(), kControlIcon);
+        return;
+    }
+    const std::string mimeType = MimeTypeOf(item);
+    m_list->Add(std::nullopt, item.Guid(), item.Name(), com::Variant::Missing(), MimeIconKey(mimeType))
+        ->SetSubItem(1, mimeType);
+}
+
+std::string GalleryObject::MimeIconKey(const std::string& key) {
+    controls::ImageList& icons = *m_list->SmallIcons();
+    if (icons.Find(key)) return key;
+    if (!m_mimeIcons)
+        m_mimeIcons = com::Query<ox::MimeIconSource>(com::Registry::Instance().CreateObject(ox::CLSID_MimeIconSource));
+    icons.Add(std::nullopt, key, m_mimeIcons->PictureForMimeType(key));
+    return key;
 }
 
 void GalleryObject::UnInit() {
     m_session.Reset();
     m_server.Reset();
-    m_items.clear();
+    m_list->Clear();
 }
 
 std::string GalleryObject::ItemName(int32_t index) const {
     if (index < 0 || index >= ItemCount())
         throw com::Error::Runtime(com::err::SubscriptOutOfRange, m_kind.name, "item " + std::to_string(index));
-    return m_items[static_cast<std::size_t>(index)];
+    return m_list->Items()[static_cast<std::size_t>(index)]->Text();
 }
 
 com::DispId GalleryObject::IdOfName(std::string_view name) const {

@@ -15,6 +15,7 @@
 
 #include "qt/FormWindow.h"
 #include "qt/FormWindows.h"
+#include "qt/QtUserDriver.h"
 #include "qt/ListViewWidget.h"
 #include "qt/Twips.h"
 #include "qt/TreeViewWidget.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QSplitter>
 #include <QStatusBar>
@@ -258,6 +261,43 @@ TEST_F(GuiFixture, the_file_menus_editor_commands_choose_the_editor_and_show_the
     galleries->trigger();
     ASSERT_EQ(m_driver.FramedDialogs().size(), 1u);
     EXPECT_EQ(m_driver.FramedDialogs()[0].title, "Galleries");
+}
+
+// The rows of the gallery list the dialog shows on its current page.
+int ShownGalleryRows(QWidget& dialog) {
+    for (qtfront::ListViewWidget* list : dialog.findChildren<qtfront::ListViewWidget*>())
+        if (list->isVisibleTo(&dialog)) return list->Model().rowCount({});
+    return -1;
+}
+
+TEST_F(GuiFixture, galleries_in_the_file_menu_show_the_sites_resources_and_controls_on_their_pages) {
+    QAction* galleries = FileCommand(*m_window, "Galleries...");
+    ASSERT_NE(galleries, nullptr);
+    qtfront::QtUserDriver person;  // the real dialog, as the windowed host shows it
+    const controls::ScopedUserDriver shown{person};
+    QStringList pages;
+    int resources = -1, controlRows = -1;
+    qt_test::WhenModal([&](QWidget* dialog) {
+        auto* bar = dialog->findChild<QTabBar*>();  // the index tab's
+        if (!bar) {
+            dialog->close();
+            return;
+        }
+        for (int i = 0; i < bar->count(); ++i) pages << bar->tabText(i);
+        resources = ShownGalleryRows(*dialog);
+        std::filesystem::create_directories(std::filesystem::path(DESKHOST_GALLERIES_SCREENSHOT).parent_path());
+        dialog->grab().save(DESKHOST_GALLERIES_SCREENSHOT);
+        bar->setCurrentIndex(1);
+        qt_test::Settle();
+        controlRows = ShownGalleryRows(*dialog);
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "OK") button->click();
+    });
+    galleries->trigger();
+    EXPECT_EQ(pages, (QStringList{"Resources", "Controls"}));
+    EXPECT_EQ(resources, 10);
+    EXPECT_EQ(controlRows, 3);
+    EXPECT_TRUE(m_driver.ErrorDialogs().empty());
 }
 
 TEST_F(GuiFixture, pick_channel_in_the_file_menu_opens_the_picked_channel_in_the_list) {

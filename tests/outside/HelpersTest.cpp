@@ -2,6 +2,7 @@
 
 #include "commondlg/CommonDialogObject.h"
 #include "galleries/GalleryCallLog.h"
+#include "galleries/GalleryObject.h"
 #include "server/ServerErrors.h"
 
 #include "interfaces/ClassIds.h"
@@ -148,6 +149,44 @@ TEST(CommonDialog, shows_message_and_details_through_the_user_driver) {
     controls::UninstallUserDriver();
     EXPECT_EQ(::test::ErrorOf([&] { com::Invoke(dialog, "ShowErrorMsg", com::CallKind::Method, args); }).Number(),
               controls::NoUserDriver);
+}
+
+// Each listed row as "name | MIME type | icon key" (the MIME type only where the list has the column).
+std::vector<std::string> Rows(const GalleryObject& gallery) {
+    std::vector<std::string> rows;
+    for (const auto& item : gallery.List()->Items()) {
+        std::string row = item->Text();
+        if (gallery.List()->ColumnCount() > 1) row += " | " + item->SubItem(1);
+        const std::string icon = item->SmallIcon().ToString();
+        EXPECT_TRUE(gallery.List()->SmallIcons()->Find(icon)) << "a picture for " << icon;
+        rows.push_back(row + " | " + icon);
+    }
+    return rows;
+}
+
+TEST_F(HelpersTest, galleries_are_controls_whose_list_shows_each_item_with_its_type_and_icon) {
+    auto resources = com::Registry::Instance().CreateObject(ox::PROGID_ResourceGallery);
+    auto controlsGallery = com::Registry::Instance().CreateObject(ox::PROGID_ControlGallery);
+    std::vector<com::Variant> six{m_session, m_server, com::Variant(), com::Variant(), com::Variant(), false};
+    com::Invoke(resources, ox::resource_gallery::Init, com::CallKind::Method, six);
+    com::Invoke(controlsGallery, ox::control_gallery::Init, com::CallKind::Method, six);
+    const auto& resourceList = dynamic_cast<GalleryObject&>(*com::Query<controls::Control>(resources));
+    const auto& controlList = dynamic_cast<GalleryObject&>(*com::Query<controls::Control>(controlsGallery));
+    const std::vector<std::string> shown = Rows(resourceList);
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 2),
+              (std::vector<std::string>{"Logo | image/png | image/png", "Team Photo | image/jpeg | image/jpeg"}));
+    EXPECT_EQ(Rows(controlList), (std::vector<std::string>{"Search Box | Control", "Login Form | Control",
+                                                           "Navigation Bar | Control"}));
+    EXPECT_EQ(resourceList.List()->Column(com::Variant(2))->Text(), "MIME type");
+    EXPECT_EQ(controlList.List()->ColumnCount(), 1);
+
+    com::Query<controls::Control>(resources)->Move(36, 300, 4560, 3732);
+    EXPECT_EQ(resourceList.List()->Width(), 4560) << "the list fills the gallery";
+    EXPECT_EQ(resourceList.List()->Height(), 3732);
+    std::vector<com::Variant> none;
+    com::Invoke(resources, ox::resource_gallery::UnInit, com::CallKind::Method, none);
+    EXPECT_EQ(resourceList.ItemCount(), 0);
 }
 
 TEST_F(HelpersTest, galleries_answer_their_dispatch_ids_record_calls_and_list_the_servers_items) {

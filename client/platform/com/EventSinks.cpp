@@ -26,17 +26,14 @@ void CallSink(Dispatch& sink, const EventMember& event, std::span<Variant> args)
     }
 }
 
-// Any failure of a sink as the error it is, or as an unexpected one with its text.
+// Any failure of a sink as the error it is, or as an unexpected one.
 Error FailureOf(const std::exception_ptr& failure, const EventMember& event) {
-    const std::string where = "the handler of " + std::string(event.name);
     try {
         std::rethrow_exception(failure);
-    } catch (const Error& error) {
-        return error;
-    } catch (const std::exception& other) {
-        return Error(err::ObjectErrorBase, where, other.what());
+    } catch (const std::exception& thrown) {
+        return Error::From(thrown);
     } catch (...) {
-        return Error(err::ObjectErrorBase, where, "an unknown failure");
+        return Error(err::InternalError, "the handler of " + std::string(event.name), "an unknown failure");
     }
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ItemSelectFixture.h"
 
 #include "support/RecordingSink.h"
+#include "support/ControlBelow.h"
 
 #include "controls/CommandButton.h"
 #include "controls/Form.h"
@@ -17,21 +18,13 @@
 namespace itemselect_test {
 
 namespace {
+using test::Below;
 using test::RecordingSink;
 
 const com::Guid kEvents = com::Guid::Literal("{5DB9ADEF-4A3B-11D4-9F45-00B0D0285288}");  // __ctlItemSelect
 constexpr int32_t kFileOpen = 0;
 constexpr int32_t kQuorvaneSelect = 2;
 constexpr int32_t kChannel = 4;
-
-template <class T>
-com::Ptr<T> Below(const com::Ptr<controls::Control>& control, std::string_view name) {
-    for (const auto& child : control->Children()) {
-        if (auto* found = dynamic_cast<T*>(child.Get()); found && child->Name() == name) return com::Ptr<T>(found);
-        if (auto deeper = Below<T>(child, name)) return deeper;
-    }
-    return {};
-}
 
 class LateBoundEvents : public ItemSelectFixture {
 protected:
