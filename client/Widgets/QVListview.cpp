@@ -16,6 +16,8 @@
 #include "com/KeepAlive.h"
 #include "com/Registry.h"
 
+#include <algorithm>
+
 namespace Panelkit {
 
 namespace Sites = OxCliCmn::Sites::QVListview;
@@ -31,6 +33,30 @@ constexpr float kDesignColumnWidth = 1440;
 constexpr int32_t kAscending = 0;
 constexpr int32_t kDescending = 1;
 constexpr int16_t kDeleteCharacter = 127;  // DEL
+
+// The selection and the current item by key, so a refresh of the same container can keep them.
+struct KeptSelection {
+    std::vector<std::string> selected;
+    std::string current;
+};
+
+KeptSelection KeepSelection(const controls::ListView& list) {
+    KeptSelection kept;
+    for (const com::Ptr<ListItem>& item : list.Items())
+        if (item->Selected()) kept.selected.push_back(item->Key());
+    if (const com::Ptr<ListItem> current = list.SelectedItem()) kept.current = current->Key();
+    return kept;
+}
+
+// Only when some selected key came back; otherwise the fill's own selection stays.
+void RestoreSelection(controls::ListView& list, const KeptSelection& kept) {
+    if (std::ranges::none_of(kept.selected, [&](const std::string& key) { return static_cast<bool>(list.Find(key)); })) return;
+    for (const com::Ptr<ListItem>& item : list.Items()) {
+        const bool keep = std::ranges::find(kept.selected, item->Key()) != kept.selected.end();
+        if (item->Selected() != keep) item->SetSelected(keep);
+    }
+    if (const com::Ptr<ListItem> current = list.Find(kept.current)) list.SetSelectedItem(current);
+}
 }  // namespace
 
 // Design layout, twips: the list fills the elastic frame; the empty message sits behind it.
@@ -261,6 +287,7 @@ void QVListview::Fill(const std::string& containerKey, bool refresh) {
 // The provider is read once for Count and twice for Item per shown key. The empty message counts
 // every key of the provider, so a container whose keys are all refused shows no message.
 void QVListview::FillItems(const std::string& containerKey, bool refresh) {
+    const KeptSelection kept = refresh && containerKey == m_containerKey ? KeepSelection(*m_list) : KeptSelection{};
     m_list->Clear();
     m_containerKey = containerKey;
     const com::Ptr<IPopulate> provider = m_provider;
@@ -273,6 +300,7 @@ void QVListview::FillItems(const std::string& containerKey, bool refresh) {
         AddDescribedItem(provider->Item(com::Variant(position)));
     }
     RequireStillInitialised();
+    RestoreSelection(*m_list, kept);
     if (const com::Ptr<ListItem> selected = m_list->SelectedItem())
         Required(com::Hold(m_action), "BindWidgetAction")->Click(selected->Key());
     RequireStillInitialised();

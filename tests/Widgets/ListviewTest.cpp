@@ -90,6 +90,23 @@ TEST_F(Listview, refresh_fills_the_current_container_again_asking_for_fresh_keys
     EXPECT_EQ(Keys().size(), 3u);
 }
 
+TEST_F(Listview, refresh_keeps_the_selection_and_the_current_item_by_key_where_the_keys_came_back) {
+    list->PopulateItems("C");
+    Control().UserClick(Control().Item(com::Variant("a")));
+    Control().UserClick(Control().Item(com::Variant("c")), 1, 2);  // Ctrl: c joins and is current
+    provider->children["C"] = {"c", "a", "d"};
+    log->Clear();
+    list->Refresh();
+    EXPECT_THAT(Keys(), ElementsAre("a", "c", "d"));
+    EXPECT_TRUE(Control().Item(com::Variant("a"))->Selected());
+    EXPECT_FALSE(Control().Item(com::Variant("d"))->Selected());
+    EXPECT_EQ(Control().SelectedItem()->Key(), "c");
+    EXPECT_THAT(log->Calls(), ::testing::Contains("Click(c)"));
+    provider->children["C"] = {"d", "e"};
+    list->Refresh();
+    EXPECT_EQ(Control().SelectedItem()->Key(), "d") << "none came back: the first one added, as a fill selects";
+}
+
 TEST_F(Listview, the_empty_message_shows_for_no_keys_but_not_for_keys_all_refused) {
     provider->children["EMPTY"] = {};
     list->PopulateItems("EMPTY");

@@ -388,6 +388,25 @@ TEST_F(TreeviewRefresh, a_renamed_object_keeps_position_tag_and_expansion_and_re
     EXPECT_EQ(window->busyDepth, 0);
 }
 
+TEST_F(TreeviewRefresh, branches_open_below_the_refreshed_node_open_again_and_a_selection_there_stays_by_key) {
+    server->objects["SUB"] = {"Sub", "ITEM1", 4};
+    provider->parents = {"CHAN", "ITEM1"};
+    provider->children["CHAN"] = {"ITEM1", "ITEM2"};
+    provider->children["ITEM1"] = {"SUB"};
+    tree->Refresh();  // ITEM1 is read again, now as a parent
+    tree->Expand("ITEM1");
+    Control().SetSelectedItem(NodeOf("SUB"));
+    provider->children["ITEM1"] = {"SUB", "SUB2"};
+    server->objects["SUB2"] = {"Sub 2", "ITEM1", 4};
+    tree->Refresh();
+    EXPECT_TRUE(NodeOf("ITEM1")->Expanded());
+    EXPECT_THAT(ChildKeys("ITEM1"), ElementsAre("SUB", "SUB2")) << "read afresh";
+    EXPECT_TRUE(NodeOf("SUB")->Selected());
+    provider->children["ITEM1"] = {"SUB2"};
+    tree->Refresh();
+    EXPECT_TRUE(NodeOf("CHAN")->Selected()) << "the selected key is gone: the refreshed node is selected";
+}
+
 TEST_F(TreeviewRefresh, an_object_moved_elsewhere_on_the_server_loses_its_node) {
     server->objects["CHAN"].parentGuid = "SOMEWHERE";
     tree->Refresh();
