@@ -4,13 +4,14 @@
 #include "host/CommandLine.h"
 #include "host/Headless.h"
 
+#include "controls/RegularFile.h"
+
 #ifdef DESKHOST_WITH_QT
 #include "host/qt/Screenshots.h"
 #include "host/qt/Windowed.h"
 #endif
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ deskhost::ScriptRunner::Screenshot ScreenshotsOf([[maybe_unused]] deskhost::Desk
 
 int RunHeadless(const deskhost::HostOptions& options) {
     if (!options.script) return deskhost::RunHeadless(options, std::cin, std::cout, &ScreenshotsOf);
-    std::ifstream script(*options.script);
-    if (!script) throw com::Error(53, "deskhost", "cannot read the script '" + options.script->string() + "'");
+    constexpr std::uintmax_t kMaxScriptBytes = 16 << 20;
+    auto file = controls::RegularFile::Open(*options.script, kMaxScriptBytes, 53, "deskhost");
+    std::istream script(&file.Stream());
     return deskhost::RunHeadless(options, script, std::cout, &ScreenshotsOf);
 }
 

@@ -9,6 +9,7 @@ namespace outside {
 namespace {
 constexpr char kSource[] = "Hostframe.DialogDefinition";
 constexpr std::size_t kMaxButtons = 3;
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 DialogDefinition Read(const json::Document& doc) {
     const json::Field dialog = doc.Root().At("dialog");
@@ -34,7 +35,7 @@ DialogDefinition Read(const json::Document& doc) {
 }  // namespace
 
 DialogDefinition DialogDefinition::Load(const std::filesystem::path& file) {
-    return Read(json::Document::Load(file, DialogDefinitionError, kSource));
+    return Read(json::Document::Load(file, kMaxFileBytes, DialogDefinitionError, kSource));
 }
 
 DialogDefinition DialogDefinition::Parse(std::string_view text, std::string name) {

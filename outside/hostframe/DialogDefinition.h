@@ -6,7 +6,8 @@
 //   { "dialog": { "width": 7200, "height": 5400,
 //                 "buttons": [ { "caption": "OK", "answer": 1 }, { "caption": "Cancel", "answer": 2 } ] } }
 //
-// Sizes are in twips; at most three buttons, each answer 1, 2 or 3 and used once.
+// Sizes are in twips; at most three buttons, each answer 1, 2 or 3 and used once. A file has at
+// most 1 MiB.
 
 #include "com/Error.h"
 

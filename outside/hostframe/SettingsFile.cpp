@@ -3,6 +3,7 @@
 #include "hostframe/StoredValue.h"
 #include "xdg/XdgBase.h"
 
+#include "controls/RegularFile.h"
 
 namespace outside {
 
@@ -20,6 +21,8 @@ std::filesystem::path SettingsFile::DefaultPath() {
 
 com::Ptr<SettingsFile> SettingsFile::Open(const std::filesystem::path& file) {
     try {
+        // A folder, pipe or device in its place would hang or fail deep inside the database.
+        controls::RegularFile::RequireIfPresent(file, SettingsFileError, kSource);
         sql::Database db = sql::Database::OpenFile(file, kSource);
         db.Execute("PRAGMA synchronous = FULL");
         db.Execute("CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY COLLATE NOCASE, type INTEGER NOT NULL, value)");

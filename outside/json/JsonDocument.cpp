@@ -1,59 +1,49 @@
 #include "json/JsonDocument.h"
 
-#include "com/Error.h"
+#include "json/JsonInput.h"
 
-#include <fstream>
-#include <sstream>
+#include "controls/RegularFile.h"
 
 namespace outside::json {
 
-namespace {
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-}  // namespace
-
-Document::Document(std::string name, int32_t errorNumber, std::string source)
-    : m_name(std::move(name)), m_errorNumber(errorNumber), m_source(std::move(source)) {}
-
-Document Document::Load(const std::filesystem::path& file, int32_t errorNumber, std::string source) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw com::Error(errorNumber, source, file.string() + ": the file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), errorNumber, std::move(source));
-}
-
-Document Document::Parse(std::string_view text, std::string name, int32_t errorNumber, std::string source) {
-    Document doc(std::move(name), errorNumber, std::move(source));
-    try {
-        doc.m_root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        if (const auto cut = what.find("syntax error"); cut != std::string::npos) what = what.substr(cut);
-        doc.Fail(LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1), what);
-    } catch (const nlohmann::json::out_of_range& e) {
-        // A number too large for a double: the message quotes the number but gives no place.
-        std::string what = e.what();
-        what.erase(0, what.find("] ") + 2);
-        const std::size_t quote = what.find('\'');
-        const std::string number = what.substr(quote + 1, what.size() - quote - 2);
-        doc.Fail(LineAndColumn(text, text.find(number)), what);
-    }
+Document Document::Load(const std::filesystem::path& file, std::uintmax_t maxBytes, int32_t errorNumber,
+                        std::string source) {
+    auto opened = controls::RegularFile::Open(file, maxBytes, errorNumber, source);
+    Document doc(Reporter(file.string(), errorNumber, std::move(source)));
+    doc.ParseFrom(opened.Stream());
     return doc;
 }
 
-void Document::Fail(const std::string& place, const std::string& what) const {
-    throw com::Error(m_errorNumber, m_source, m_name + ": at " + (place.empty() ? "the top" : place) + ": " + what);
+Document Document::Parse(std::string_view text, std::string name, int32_t errorNumber, std::string source) {
+    Document doc(Reporter(std::move(name), errorNumber, std::move(source)));
+    TextStream stream(text);
+    doc.ParseFrom(stream);
+    return doc;
+}
+
+void Document::ParseFrom(std::streambuf& stream) {
+    Input input(stream, m_reporter);
+    std::size_t read = 0;  // where the parser was when it last reported, for a number too large
+    const auto limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (depth >= MaxDepth && (event == nlohmann::json::parse_event_t::object_start ||
+                                 event == nlohmann::json::parse_event_t::array_start))
+            Fail(input.LineAndColumn(input.Offset() - 1), "objects and arrays nest deeper than " +
+                                                              std::to_string(MaxDepth) + " levels");
+        read = input.Offset();
+        return true;
+    };
+    try {
+        m_root = nlohmann::json::parse(input.begin(), input.end(), limit);
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string what = e.what();
+        if (const auto cut = what.find("syntax error"); cut != std::string::npos) what = what.substr(cut);
+        Fail(input.LineAndColumn(e.byte == 0 ? 0 : e.byte - 1), what);
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number too large for a double: the message gives no place; it follows the last value.
+        std::string what = e.what();
+        what.erase(0, what.find("] ") + 2);
+        Fail(input.LineAndColumn(read), what);
+    }
 }
 
 }  // namespace outside::json

@@ -1,9 +1,11 @@
 #pragma once
-// A JSON file read whole. Every failure, of the syntax or of a field, is raised with the
+// A small JSON file read whole. Every failure, of the syntax or of a field, is raised with the
 // document's error number and names the file, the place (a JSON pointer, or the line and column
-// of a syntax error) and what is wrong.
+// of a syntax error) and what is wrong. Objects and arrays nest at most MaxDepth levels; large
+// files are read with Stream instead.
 
 #include "json/JsonField.h"
+#include "json/JsonReporter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,19 +18,22 @@ namespace outside::json {
 
 class Document {
 public:
-    static Document Load(const std::filesystem::path& file, int32_t errorNumber, std::string source);
+    static constexpr int MaxDepth = 64;
+
+    // Reads a regular file of at most `maxBytes` (a folder, pipe or device fails at once).
+    static Document Load(const std::filesystem::path& file, std::uintmax_t maxBytes, int32_t errorNumber,
+                         std::string source);
     static Document Parse(std::string_view text, std::string name, int32_t errorNumber, std::string source);
 
-    Field Root() const { return Field(*this, m_root, ""); }
-    const std::string& Name() const { return m_name; }
-    [[noreturn]] void Fail(const std::string& place, const std::string& what) const;
+    Field Root() const { return Field(*this, m_root); }
+    const std::string& Name() const { return m_reporter.Name(); }
+    [[noreturn]] void Fail(const std::string& place, const std::string& what) const { m_reporter.Fail(place, what); }
 
 private:
-    Document(std::string name, int32_t errorNumber, std::string source);
+    explicit Document(Reporter reporter) : m_reporter(std::move(reporter)) {}
+    void ParseFrom(std::streambuf& stream);
 
-    std::string m_name;
-    int32_t m_errorNumber;
-    std::string m_source;
+    Reporter m_reporter;
     nlohmann::json m_root;
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // One value of a JSON document with its place (a JSON pointer). Reading a value of the wrong kind,
-// or a required member that is missing, fails through the document with that place.
+// or a required member that is missing, fails through the document with that place. A field knows
+// its place as a link to its parent's, so the text is built only when a fault is reported.
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,8 +18,7 @@ class Document;
 
 class Field {
 public:
-    Field(const Document& doc, const nlohmann::json& value, std::string place)
-        : m_doc(&doc), m_value(&value), m_place(std::move(place)) {}
+    Field(const Document& doc, const nlohmann::json& value) : m_doc(&doc), m_value(&value) {}
 
     Field At(const std::string& key) const;                  // a required member of an object
     std::optional<Field> Find(const std::string& key) const;  // an optional member
@@ -32,15 +33,21 @@ public:
     int32_t IntOr(const std::string& key, int32_t fallback) const;
     bool BoolOr(const std::string& key, bool fallback) const;
 
-    const std::string& Place() const { return m_place; }
+    std::string Place() const;
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
+    struct Step {  // one step of a place: a member name or an element number, after the parent's
+        std::shared_ptr<const Step> parent;
+        std::string name;
+    };
+
+    Field Child(const nlohmann::json& value, std::string name) const;
     void Expect(bool ok, const char* kind) const;
 
     const Document* m_doc;
     const nlohmann::json* m_value;
-    std::string m_place;
+    std::shared_ptr<const Step> m_place;  // none at the top
 };
 
 }  // namespace outside::json

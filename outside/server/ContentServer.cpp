@@ -6,6 +6,9 @@
 #include "server/SiteImporter.h"
 #include "server/SiteWriter.h"
 
+#include "controls/RegularFile.h"
+
+
 namespace outside {
 
 namespace {
@@ -19,6 +22,8 @@ ContentServer::ContentServer(std::shared_ptr<ServerStore> store)
 ContentServer::~ContentServer() = default;
 
 std::unique_ptr<ContentServer> ContentServer::OpenFile(const std::filesystem::path& database) {
+    // A folder, pipe or device in its place would hang or fail deep inside the database.
+    controls::RegularFile::RequireIfPresent(database, sql::DatabaseErrorNumber, kDatabaseSource);
     auto store = std::make_shared<ServerStore>(sql::Database::OpenFile(database, kDatabaseSource));
     return std::unique_ptr<ContentServer>(new ContentServer(std::move(store)));
 }
@@ -30,13 +35,14 @@ std::unique_ptr<ContentServer> ContentServer::OpenInMemory() {
 
 bool ContentServer::HasSite() const { return m_store->Db().Cached("SELECT 1 FROM nodes WHERE parent IS NULL")->Step(); }
 
-void ContentServer::ImportSite(const std::filesystem::path& siteFile) {
-    SiteImporter(*m_store).Import(json::Document::Load(siteFile, server_err::BadSite, kSiteSource));
+void ContentServer::ImportSite(const std::filesystem::path& siteFile, const ImportProgress& progress) {
+    SiteImporter(*m_store, json::Reporter(siteFile.string(), server_err::BadSite, kSiteSource), progress)
+        .ImportFile(siteFile);
     m_server->DropCache();
 }
 
 void ContentServer::ImportSiteText(std::string_view json, std::string name) {
-    SiteImporter(*m_store).Import(json::Document::Parse(json, std::move(name), server_err::BadSite, kSiteSource));
+    SiteImporter(*m_store, json::Reporter(std::move(name), server_err::BadSite, kSiteSource)).ImportText(json);
     m_server->DropCache();
 }
 

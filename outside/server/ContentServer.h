@@ -12,6 +12,7 @@
 #include "interfaces/Session.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,10 @@ public:
     ~ContentServer();
 
     bool HasSite() const;  // a server holds one site; importing a second one fails
+    // Told the share of the site file read so far, in whole percent, each time it grows.
+    using ImportProgress = std::function<void(int percent)>;
     // A site with any fault imports nothing; the error names the file, the place and the fault.
-    void ImportSite(const std::filesystem::path& siteFile);
+    void ImportSite(const std::filesystem::path& siteFile, const ImportProgress& progress = {});
     void ImportSiteText(std::string_view json, std::string name);
 
     com::Ptr<ox::Session> Session() const { return m_session; }
@@ -57,7 +60,8 @@ private:
     com::Ptr<ox::Session> m_session;
 };
 
-// An object package read from a ".qop" file; a faulty file fails naming the place and the fault.
+// An object package read from a ".qop" file (at most 1 GiB, entries nested at most 1000 levels);
+// a faulty file fails naming the place and the fault.
 com::Ptr<ox::ObjectPackage> OpenPackage(const std::filesystem::path& file);
 
 }  // namespace outside

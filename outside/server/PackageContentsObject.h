@@ -14,9 +14,10 @@ namespace outside {
 class PackageContentsObject final : public com::Object<PackageContentsObject, ox::PackageContents> {
 public:
     enum Group { PagesGroup, PostingsGroup, ResourcesGroup, TemplatesGroup, UserRightsGroup, GroupCount };
+    using EntryIndex = std::unordered_map<std::string, com::Ptr<ox::PackageEntry>>;
 
     PackageContentsObject(std::array<com::Ptr<ox::PackageEntryList>, GroupCount> groups,
-                          std::unordered_map<std::string, com::Ptr<ox::PackageEntry>> entries)
+                          EntryIndex entries)
         : m_groups(std::move(groups)), m_entries(std::move(entries)) {}
 
     com::Ptr<ox::PackageEntryList> UserRights() override { return m_groups[UserRightsGroup]; }
@@ -30,7 +31,7 @@ public:
 
 private:
     std::array<com::Ptr<ox::PackageEntryList>, GroupCount> m_groups;
-    std::unordered_map<std::string, com::Ptr<ox::PackageEntry>> m_entries;
+    EntryIndex m_entries;
 };
 
 }  // namespace outside

@@ -1,13 +1,24 @@
 #pragma once
-// Builds the objects of a package from its JSON text; any fault fails naming the place.
+// Builds the objects of a package from its JSON text, read as a stream; any fault fails naming
+// the place. Entries nest at most MaxEntryLevels deep and a package file has at most
+// MaxFileBytes. Members may come in any order; other members are skipped.
+//
+//   { "pages" | "postings" | "resources" | "templates" | "userRights": [ entry ],
+//     "users": [ { "guid", "accountPath", "isGroup" } ] }
+//   entry: { "guid", "name", "kind" (a name of kPackageKinds), "children": [ entry ] }
 
 #include "server/PackageContentsObject.h"
 
 #include "interfaces/ObjectPackage.h"
 
-#include "json/JsonDocument.h"
+#include "json/JsonStream.h"
 
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace outside {
 
@@ -23,16 +34,44 @@ inline constexpr std::array kPackageKinds{
     PackageKind{"Group Rights", 12},
 };
 
-class PackageReader {
+class PackageReader final : private json::Stream {
 public:
-    com::Ptr<ox::ObjectPackage> Read(const json::Document& file);
+    static constexpr std::size_t MaxEntryLevels = 1000;
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{1} << 30;
+
+    explicit PackageReader(json::Reporter reporter) : json::Stream(std::move(reporter)) {}
+
+    com::Ptr<ox::ObjectPackage> ReadFile(const std::filesystem::path& file);
 
 private:
-    com::Ptr<ox::PackageEntryList> ReadList(const json::Field& list);
-    com::Ptr<ox::PackageEntry> ReadEntry(const json::Field& entry);
-    com::Ptr<ox::PackageUserData> ReadUsers(const json::Field& root);
+    enum Part { Top, Root, EntryList, Entry, Users, User };
+    // An entry or a user being read: its members so far, and the entries read below it.
+    struct Pending {
+        std::string guid, name, accountPath;
+        bool hasName = false, hasAccountPath = false;
+        int32_t kind = 0;
+        std::optional<bool> isGroup;
+        std::vector<com::Ptr<ox::PackageEntry>> children;
+        void Clear();
+    };
 
-    std::unordered_map<std::string, com::Ptr<ox::PackageEntry>> m_entries;
+    int Open(bool array) override;
+    void Value(json::Scalar& value) override;
+    void Close() override;
+    void ReadMember(Pending& record, json::Scalar& value);
+    std::string Text(json::Scalar& value) const;
+    void CloseEntry();
+    void CloseUser();
+    com::Ptr<ox::ObjectPackage> Build();
+
+    std::array<std::optional<std::vector<com::Ptr<ox::PackageEntry>>>, PackageContentsObject::GroupCount> m_groups;
+    std::size_t m_group = 0;        // the group being read
+    std::vector<Pending> m_pending;  // the entries open, outermost first; kept for reuse
+    std::size_t m_levels = 0;
+    Pending m_user;
+    PackageContentsObject::EntryIndex m_entries;  // filled as GUIDs are read, so a repeat is seen at once
+    std::vector<com::Ptr<ox::UserNode>> m_users;
+    com::Ptr<ox::PackageEntryList> m_noChildren;
 };
 
 }  // namespace outside

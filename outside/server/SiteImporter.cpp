@@ -4,7 +4,7 @@
 #include "server/ServerStore.h"
 #include "sqlite/Transaction.h"
 
-#include "interfaces/ServerUtility.h"
+#include "json/JsonNumber.h"
 
 #include "com/Date.h"
 #include "com/Guid.h"
@@ -16,6 +16,7 @@ namespace outside {
 
 namespace {
 constexpr std::array kWellKnownKinds{1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
+constexpr double kDefaultModified = 401769.0;
 
 bool IsWellKnownKind(int32_t kind) {
     for (int32_t k : kWellKnownKinds)
@@ -23,132 +24,340 @@ bool IsWellKnownKind(int32_t kind) {
     return false;
 }
 
-double ParseUtc(const json::Field& field) {
-    const std::string text = field.String();
+// What each plain member of a node is, for the faults that name a value of the wrong kind.
+struct MemberKind {
+    std::string_view name;
+    const char* kind;
+};
+constexpr std::array kPlainMembers{
+    MemberKind{"guid", "a string"},         MemberKind{"name", "a string"},
+    MemberKind{"type", "a string"},         MemberKind{"scope", "a string"},
+    MemberKind{"mimeType", "a string"},     MemberKind{"shortcutTo", "a string"},
+    MemberKind{"lastModified", "a string"}, MemberKind{"flags", "a whole number"},
+    MemberKind{"rights", "a whole number"}, MemberKind{"state", "a whole number"},
+    MemberKind{"wellKnown", "a whole number"}, MemberKind{"approved", "true or false"},
+    MemberKind{"accountPath", "a string"},  MemberKind{"isGroup", "true or false"},
+};
+
+const char* PlainKindOf(std::string_view member) {
+    for (const MemberKind& known : kPlainMembers)
+        if (known.name == member) return known.kind;
+    return nullptr;
+}
+}  // namespace
+
+void SiteImporter::Pending::Clear() {
+    for (std::string* text : {&guid, &name, &scope, &mimeType, &shortcutTo, &accountPath, &childParent, &parent})
+        text->clear();
+    type.reset();
+    wellKnown.reset();
+    isGroup.reset();
+    hasName = false;
+    hasAccountPath = false;
+    flags = 4;
+    rights = -1;
+    state = 0;
+    approved = false;
+    modified = kDefaultModified;
+    position = 0;
+    properties.clear();
+    contents.clear();
+}
+
+SiteImporter::SiteImporter(ServerStore& store, json::Reporter reporter, Progress progress)
+    : json::Stream(std::move(reporter)), m_store(store), m_progress(std::move(progress)),
+      m_insertNode(store.Db().Prepare(
+          "INSERT INTO nodes(guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified,"
+          " target) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)")),
+      m_insertProperty(store.Db().Prepare("INSERT INTO properties(guid, position, name, value) VALUES(?1, ?2, ?3, ?4)")),
+      m_insertContent(store.Db().Prepare("INSERT INTO contents(guid, position, name, mime) VALUES(?1, ?2, ?3, ?4)")),
+      m_insertWellKnown(store.Db().Prepare("INSERT INTO well_known(kind, guid) VALUES(?1, ?2)")),
+      m_insertUser(store.Db().Prepare("INSERT INTO users(guid, path, is_group) VALUES(?1, ?2, ?3)")),
+      m_adopt(store.Db().Prepare("UPDATE nodes SET parent = ?1 WHERE parent = ?2")) {}
+
+SiteImporter::~SiteImporter() = default;
+
+void SiteImporter::ImportFile(const std::filesystem::path& file) {
+    Import([&] { ReadFile(file, MaxFileBytes); });
+}
+
+void SiteImporter::ImportText(std::string_view text) {
+    Import([&] { ReadText(text); });
+}
+
+template <typename Reading>
+void SiteImporter::Import(Reading read) {
+    if (m_store.Db().Cached("SELECT 1 FROM nodes WHERE parent IS NULL")->Step())
+        Errors().Fail("/server", "the server already holds a site");
+    sql::Transaction transaction(m_store.Db());
+    read();
+    CheckShortcuts();
+    transaction.Commit();
+    m_store.ForgetRoot();
+    if (m_progress && m_percent < 100) m_progress(100);
+}
+
+int SiteImporter::Open(bool array) {
+    const auto expect = [&](bool wantArray, int tag) {
+        if (array != wantArray) Expected(wantArray ? "an array" : "an object", array ? "array" : "object");
+        return tag;
+    };
+    switch (Tag()) {
+        case Top: return expect(false, Root);
+        case Root:
+            if (Key() == "server") return expect(false, Server);
+            if (Key() == "nodes") return expect(true, OpenList(m_server));
+            if (Key() == "users") return expect(true, Users);
+            return Skip;
+        case Server:
+        case Node:
+            if (Key() == "properties") return expect(false, Properties);
+            if (Tag() == Node && Key() == "contents") return expect(true, Contents);
+            if (Tag() == Node && Key() == "children") return expect(true, OpenList(Current()));
+            break;
+        case NodeList:
+            expect(false, Node);
+            if (m_levels == MaxNodeLevels) Fail("the nodes nest deeper than " + std::to_string(MaxNodeLevels) + " levels");
+            if (m_pending.size() == m_levels) m_pending.emplace_back();
+            m_pending[m_levels].Clear();
+            m_pending[m_levels].parent = Current().childParent;
+            m_pending[m_levels].position = static_cast<int64_t>(Index());
+            ++m_levels;
+            return Node;
+        case Properties: Expected("a string", array ? "array" : "object");
+        case Contents:
+            m_contentName.reset();
+            m_contentMime.reset();
+            return expect(false, Content);
+        case Users:
+            m_user.Clear();
+            return expect(false, User);
+        default: break;
+    }
+    if (const char* kind = PlainKindOf(Key())) Expected(kind, array ? "array" : "object");
+    return Skip;
+}
+
+int SiteImporter::OpenList(Pending& owner) {
+    if (owner.childParent.empty())
+        owner.childParent = owner.guid.empty() ? "#" + std::to_string(++m_standIns) : owner.guid;
+    return NodeList;
+}
+
+void SiteImporter::Value(json::Scalar& value) {
+    switch (Tag()) {
+        case Root:
+            if (Key() == "server") Expected("an object", value.KindName());
+            if (Key() == "nodes" || Key() == "users") Expected("an array", value.KindName());
+            break;
+        case NodeList:
+        case Contents:
+        case Users: Expected("an object", value.KindName());
+        case Server:
+            if (Key() == "guid" || Key() == "name" || Key() == "scope") ReadNodeMember(m_server, value);
+            break;
+        case Node: ReadNodeMember(Current(), value); break;
+        case User:
+            if (Key() == "guid" || Key() == "accountPath" || Key() == "isGroup") ReadNodeMember(m_user, value);
+            break;
+        case Properties: Current().properties.emplace_back(Key(), Text(value)); break;
+        case Content:
+            if (Key() == "name") m_contentName = Text(value);
+            else if (Key() == "mimeType") m_contentMime = Text(value);
+            break;
+        default: break;
+    }
+}
+
+std::string SiteImporter::Text(json::Scalar& value) const {
+    if (value.kind != json::Scalar::Kind::String) Expected("a string", value.KindName());
+    return std::move(*value.text);
+}
+
+int32_t SiteImporter::Int(const json::Scalar& value) const {
+    const auto fail = [this](const std::string& what) { Fail(what); };
+    if (value.kind == json::Scalar::Kind::Integer) return json::CheckedInt32(value.integer, fail);
+    if (value.kind == json::Scalar::Kind::Unsigned) return json::CheckedInt32(value.unsignedInteger, fail);
+    Expected("a whole number", value.KindName());
+}
+
+bool SiteImporter::Bool(const json::Scalar& value) const {
+    if (value.kind != json::Scalar::Kind::Boolean) Expected("true or false", value.KindName());
+    return value.boolean;
+}
+
+void SiteImporter::ReadNodeMember(Pending& record, json::Scalar& value) {
+    const std::string& key = Key();
+    if (key == "guid") ClaimGuid(record, value);
+    else if (key == "name") record.name = Text(value), record.hasName = true;
+    else if (key == "type") {
+        const std::string name = Text(value);
+        const auto type = NodeTypeByName(name);
+        if (!type) Fail("unknown node type \"" + name + "\"");
+        record.type = type->type;
+    } else if (key == "flags") record.flags = Int(value);
+    else if (key == "rights") record.rights = Int(value);
+    else if (key == "state") record.state = Int(value);
+    else if (key == "approved") record.approved = Bool(value);
+    else if (key == "scope") record.scope = Text(value);
+    else if (key == "mimeType") record.mimeType = Text(value);
+    else if (key == "lastModified") record.modified = ParseUtc(Text(value));
+    else if (key == "shortcutTo") record.shortcutTo = Text(value);
+    else if (key == "wellKnown") {
+        const int32_t kind = Int(value);
+        if (!IsWellKnownKind(kind)) Fail("no well-known container kind " + std::to_string(kind));
+        if (!m_wellKnown.insert(kind).second) Fail("the well-known kind " + std::to_string(kind) + " is given twice");
+        record.wellKnown = kind;
+    } else if (key == "accountPath") record.accountPath = Text(value), record.hasAccountPath = true;
+    else if (key == "isGroup") record.isGroup = Bool(value);
+}
+
+double SiteImporter::ParseUtc(const std::string& text) const {
     com::DateParts p;
     char zone = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &p.year, &p.month, &p.day, &p.hour, &p.minute,
                     &p.second, &zone) != 7 || zone != 'Z')
-        field.Fail("expected a UTC time \"YYYY-MM-DDTHH:MM:SSZ\", found \"" + text + "\"");
+        Fail("expected a UTC time \"YYYY-MM-DDTHH:MM:SSZ\", found \"" + text + "\"");
     try {
         return com::Date::FromParts(p).Serial();
     } catch (const com::Error&) {
-        field.Fail("\"" + text + "\" is not a valid date");
+        Fail("\"" + text + "\" is not a valid date");
     }
 }
-}  // namespace
 
-void SiteImporter::Import(const json::Document& site) {
-    sql::Transaction transaction(m_store.Db());
-    const json::Field root = site.Root();
-    ImportServer(root.At("server"));
-    const std::string rootGuid = root.At("server").At("guid").String();
-    if (auto nodes = root.Find("nodes")) {
-        int64_t position = 0;
-        for (const json::Field& node : nodes->Items()) ImportNode(node, rootGuid, position++);
-    }
-    if (auto users = root.Find("users"))
-        for (const json::Field& user : users->Items()) ImportUser(user);
-    CheckShortcuts();
-    transaction.Commit();
-    m_store.ForgetRoot();
-}
-
-std::string SiteImporter::NewGuid(const json::Field& node) {
-    const json::Field field = node.At("guid");
-    const std::string guid = field.String();
+void SiteImporter::ClaimGuid(Pending& record, json::Scalar& value) {
+    std::string guid = Text(value);
     com::Guid parsed;
-    if (!com::Guid::TryParse(guid, parsed)) field.Fail("\"" + guid + "\" is not a GUID");
-    if (!m_guids.insert(guid).second || m_store.ReadNode(guid))
-        field.Fail("the GUID " + guid + " is used twice");
-    return guid;
+    if (!com::Guid::TryParse(guid, parsed)) Fail("\"" + guid + "\" is not a GUID");
+    if (!record.guid.empty()) Fail("the member \"guid\" is given twice");
+    if (!m_guids.insert(guid).second) Fail("the GUID " + guid + " is used twice");
+    record.guid = std::move(guid);
 }
 
-void SiteImporter::ImportServer(const json::Field& server) {
-    auto any = m_store.Db().Cached("SELECT 1 FROM nodes WHERE parent IS NULL");
-    if (any->Step()) server.Fail("the server already holds a site");
-    const std::string guid = NewGuid(server);
-    auto insert = m_store.Db().Cached(
-        "INSERT INTO nodes(guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified)"
-        " VALUES(?1, NULL, 0, ?2, ?3, 4, -1, ?4, '', 0, 0, ?5)");
-    insert->Bind(1, guid).Bind(2, server.At("name").String()).Bind(3, int64_t{ox::ntServerRoot});
-    insert->Bind(4, server.StringOr("scope", "")).Bind(5, 401769.0);
-    insert->Step();
-    ImportNamedValues(guid, server);
-}
-
-void SiteImporter::ImportNode(const json::Field& node, const std::string& parent, int64_t position) {
-    const std::string guid = NewGuid(node);
-    const json::Field typeField = node.At("type");
-    const auto type = NodeTypeByName(typeField.String());
-    if (!type) typeField.Fail("unknown node type \"" + typeField.String() + "\"");
-    const auto modified = node.Find("lastModified");
-    auto insert = m_store.Db().Cached(
-        "INSERT INTO nodes(guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified,"
-        " target) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
-    insert->Bind(1, guid).Bind(2, parent).Bind(3, position).Bind(4, node.At("name").String());
-    insert->Bind(5, int64_t{type->type}).Bind(6, int64_t{node.IntOr("flags", 4)}).Bind(7, int64_t{node.IntOr("rights", -1)});
-    insert->Bind(8, node.StringOr("scope", "")).Bind(9, node.StringOr("mimeType", ""));
-    insert->Bind(10, int64_t{node.IntOr("state", 0)}).Bind(11, int64_t{node.BoolOr("approved", false) ? 1 : 0});
-    insert->Bind(12, modified ? ParseUtc(*modified) : 401769.0);
-    if (auto target = node.Find("shortcutTo")) {
-        insert->Bind(13, target->String());
-        m_shortcuts.emplace_back(target->String(), *target);
-    } else {
-        insert->BindNull(13);
-    }
-    insert->Step();
-    if (auto kind = node.Find("wellKnown")) {
-        const int32_t k = kind->Int();
-        if (!IsWellKnownKind(k)) kind->Fail("no well-known container kind " + std::to_string(k));
-        if (!m_wellKnown.insert(k).second) kind->Fail("the well-known kind " + std::to_string(k) + " is given twice");
-        auto known = m_store.Db().Cached("INSERT INTO well_known(kind, guid) VALUES(?1, ?2)");
-        known->Bind(1, int64_t{k}).Bind(2, guid);
-        known->Step();
-    }
-    ImportNamedValues(guid, node);
-    if (auto children = node.Find("children")) {
-        int64_t childPosition = 0;
-        for (const json::Field& child : children->Items()) ImportNode(child, guid, childPosition++);
+void SiteImporter::Close() {
+    switch (Tag()) {
+        case Root:
+            if (!m_serverSeen) FailContainer("the member \"server\" is missing");
+            break;
+        case Server:
+            Require(m_server, false);
+            WriteServer();
+            m_serverSeen = true;
+            break;
+        case Node:
+            Require(Current(), true);
+            WriteNode(Current());
+            --m_levels;
+            ReportProgress();
+            break;
+        case Content:
+            if (!m_contentName) FailContainer("the member \"name\" is missing");
+            if (!m_contentMime) FailContainer("the member \"mimeType\" is missing");
+            Current().contents.emplace_back(std::move(*m_contentName), std::move(*m_contentMime));
+            break;
+        case User:
+            if (m_user.guid.empty()) FailContainer("the member \"guid\" is missing");
+            if (!m_user.hasAccountPath) FailContainer("the member \"accountPath\" is missing");
+            if (!m_user.isGroup) FailContainer("the member \"isGroup\" is missing");
+            m_insertUser.Bind(1, m_user.guid).Bind(2, m_user.accountPath).Bind(3, int64_t{*m_user.isGroup ? 1 : 0});
+            Run(m_insertUser);
+            break;
+        default: break;
     }
 }
 
-void SiteImporter::ImportNamedValues(const std::string& guid, const json::Field& node) {
-    if (auto properties = node.Find("properties")) {
-        int64_t position = 0;
-        for (const auto& [name, value] : properties->Members()) {
-            auto insert =
-                m_store.Db().Cached("INSERT INTO properties(guid, position, name, value) VALUES(?1, ?2, ?3, ?4)");
-            insert->Bind(1, guid).Bind(2, position++).Bind(3, name).Bind(4, value.String());
-            insert->Step();
-        }
+void SiteImporter::Require(const Pending& record, bool node) const {
+    if (record.guid.empty()) FailContainer("the member \"guid\" is missing");
+    if (node && !record.type) FailContainer("the member \"type\" is missing");
+    if (!record.hasName) FailContainer("the member \"name\" is missing");
+}
+
+void SiteImporter::Run(sql::Statement& statement) {
+    statement.Step();
+    statement.Reset();
+}
+
+void SiteImporter::WriteServer() {
+    m_insertNode.Bind(1, m_server.guid).BindNull(2).Bind(3, int64_t{0}).Bind(4, m_server.name);
+    m_insertNode.Bind(5, int64_t{ox::ntServerRoot}).Bind(6, int64_t{4}).Bind(7, int64_t{-1}).Bind(8, m_server.scope);
+    m_insertNode.Bind(9, std::string_view("")).Bind(10, int64_t{0}).Bind(11, int64_t{0}).Bind(12, kDefaultModified);
+    m_insertNode.BindNull(13);
+    Run(m_insertNode);
+    WriteNamedValues(m_server);
+    AdoptChildren(m_server);
+}
+
+void SiteImporter::WriteNode(const Pending& node) {
+    m_insertNode.Bind(1, node.guid).Bind(2, node.parent).Bind(3, node.position).Bind(4, node.name);
+    m_insertNode.Bind(5, int64_t{*node.type}).Bind(6, int64_t{node.flags}).Bind(7, int64_t{node.rights});
+    m_insertNode.Bind(8, node.scope).Bind(9, node.mimeType).Bind(10, int64_t{node.state});
+    m_insertNode.Bind(11, int64_t{node.approved ? 1 : 0}).Bind(12, node.modified);
+    if (node.shortcutTo.empty()) m_insertNode.BindNull(13);
+    else m_insertNode.Bind(13, node.shortcutTo);
+    Run(m_insertNode);
+    if (node.wellKnown) {
+        m_insertWellKnown.Bind(1, int64_t{*node.wellKnown}).Bind(2, node.guid);
+        Run(m_insertWellKnown);
     }
-    if (auto contents = node.Find("contents")) {
-        int64_t position = 0;
-        for (const json::Field& content : contents->Items()) {
-            auto insert =
-                m_store.Db().Cached("INSERT INTO contents(guid, position, name, mime) VALUES(?1, ?2, ?3, ?4)");
-            insert->Bind(1, guid).Bind(2, position++).Bind(3, content.At("name").String());
-            insert->Bind(4, content.At("mimeType").String());
-            insert->Step();
-        }
+    WriteNamedValues(node);
+    AdoptChildren(node);
+}
+
+void SiteImporter::WriteNamedValues(const Pending& node) {
+    int64_t position = 0;
+    for (const auto& [name, value] : node.properties) {
+        m_insertProperty.Bind(1, node.guid).Bind(2, position++).Bind(3, name).Bind(4, value);
+        Run(m_insertProperty);
+    }
+    position = 0;
+    for (const auto& [name, mime] : node.contents) {
+        m_insertContent.Bind(1, node.guid).Bind(2, position++).Bind(3, name).Bind(4, mime);
+        Run(m_insertContent);
     }
 }
 
-void SiteImporter::ImportUser(const json::Field& user) {
-    const json::Field guidField = user.At("guid");
-    const std::string guid = guidField.String();
-    com::Guid parsed;
-    if (!com::Guid::TryParse(guid, parsed)) guidField.Fail("\"" + guid + "\" is not a GUID");
-    if (!m_guids.insert(guid).second) guidField.Fail("the GUID " + guid + " is used twice");
-    auto insert = m_store.Db().Cached("INSERT INTO users(guid, path, is_group) VALUES(?1, ?2, ?3)");
-    insert->Bind(1, guid).Bind(2, user.At("accountPath").String()).Bind(3, int64_t{user.At("isGroup").Bool() ? 1 : 0});
-    insert->Step();
+// Children read before their parent's GUID name a stand-in; they get the GUID now.
+void SiteImporter::AdoptChildren(const Pending& owner) {
+    if (owner.childParent.empty() || owner.childParent == owner.guid) return;
+    m_adopt.Bind(1, owner.guid).Bind(2, owner.childParent);
+    Run(m_adopt);
 }
 
-void SiteImporter::CheckShortcuts() const {
-    for (const auto& [target, place] : m_shortcuts)
-        if (!m_guids.contains(target)) place.Fail("the shortcut names " + target + ", which is not in the site");
+void SiteImporter::CheckShortcuts() {
+    sql::Statement shortcuts = m_store.Db().Prepare("SELECT guid, target FROM nodes WHERE target IS NOT NULL ORDER BY rowid");
+    while (shortcuts.Step()) {
+        const std::string target = shortcuts.Text(1);
+        if (!m_guids.contains(target))
+            Errors().Fail(NodePlace(shortcuts.Text(0)) + "/shortcutTo",
+                          "the shortcut names " + target + ", which is not in the site");
+    }
 }
+
+// The place of an imported node in the file, from its parents and positions in the database.
+std::string SiteImporter::NodePlace(const std::string& guid) {
+    sql::Statement select = m_store.Db().Prepare("SELECT parent, position FROM nodes WHERE guid = ?1");
+    std::string place, current = guid;
+    for (std::size_t level = 0; level <= MaxNodeLevels; ++level) {
+        select.Bind(1, current);
+        if (!select.Step()) break;
+        const std::string parent = select.Text(0);
+        const std::string step = std::to_string(select.Int(1));
+        select.Reset();
+        if (parent == m_server.guid) return "/nodes/" + step + place;
+        place = "/children/" + step + place;
+        current = parent;
+    }
+    return place;
+}
+
+void SiteImporter::ReportProgress() {
+    if (!m_progress || Total() == 0) return;
+    const int percent = static_cast<int>(Offset() * 100 / Total());
+    if (percent <= m_percent) return;
+    m_percent = percent;
+    m_progress(percent);
+}
+
+SiteImporter::Pending& SiteImporter::Current() { return m_levels == 0 ? m_server : m_pending[m_levels - 1]; }
 
 }  // namespace outside

@@ -1,6 +1,7 @@
 #pragma once
-// Imports a JSON site description into the server's database, all of it in one transaction: a
-// site with any fault imports nothing, and the error names the file, the place and the fault.
+// Imports a JSON site description into the server's database as it reads it, all of it in one
+// transaction: a site with any fault imports nothing, and the error names the file, the place and
+// the fault.
 //
 //   { "server": { "guid", "name", "scope", "properties": { name: text } },
 //     "nodes": [ node ], "users": [ { "guid", "accountPath", "isGroup" } ] }
@@ -8,10 +9,21 @@
 //           "state", "approved", "lastModified" ("YYYY-MM-DDTHH:MM:SSZ", UTC), "mimeType",
 //           "wellKnown" (a ServerUtility kind), "properties", "contents": [ { "name", "mimeType" } ],
 //           "shortcutTo" (a GUID of the site), "children": [ node ] }
+//
+// Members may come in any order; other members are skipped. Nodes nest at most MaxNodeLevels
+// deep and a site file has at most MaxFileBytes. The file is read as a stream, so memory grows
+// with the number of nodes (their GUIDs) and the nesting, not with the text.
 
-#include "json/JsonDocument.h"
+#include "json/JsonStream.h"
 
+#include "sqlite/Statement.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -19,24 +31,74 @@ namespace outside {
 
 class ServerStore;
 
-class SiteImporter {
+class SiteImporter final : private json::Stream {
 public:
-    explicit SiteImporter(ServerStore& store) : m_store(store) {}
+    static constexpr std::size_t MaxNodeLevels = 1000;
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{1} << 30;
+    // Told the share of the file read so far, in whole percent, each time it grows.
+    using Progress = std::function<void(int percent)>;
 
-    void Import(const json::Document& site);
+    SiteImporter(ServerStore& store, json::Reporter reporter, Progress progress = {});
+    ~SiteImporter() override;
+
+    void ImportFile(const std::filesystem::path& file);
+    void ImportText(std::string_view text);
 
 private:
-    void ImportServer(const json::Field& server);
-    void ImportNode(const json::Field& node, const std::string& parent, int64_t position);
-    void ImportNamedValues(const std::string& guid, const json::Field& node);
-    void ImportUser(const json::Field& user);
-    std::string NewGuid(const json::Field& field);
-    void CheckShortcuts() const;
+    // What a container of the file is to the importer (its tag).
+    enum Part { Top, Root, Server, NodeList, Node, Properties, Contents, Content, Users, User };
+    // The server, a node or a user being read: its members so far.
+    struct Pending {
+        std::string guid, name, scope, mimeType, shortcutTo, accountPath;
+        bool hasName = false, hasAccountPath = false;
+        std::optional<int32_t> type, wellKnown;
+        std::optional<bool> isGroup;
+        int32_t flags = 4, rights = -1, state = 0;
+        bool approved = false;
+        double modified = 0;
+        std::string parent;       // the GUID of the parent, or the stand-in its siblings name
+        std::string childParent;  // what its children name as their parent
+        int64_t position = 0;
+        std::vector<std::pair<std::string, std::string>> properties, contents;
+        void Clear();
+    };
+
+    template <typename Reading>
+    void Import(Reading read);
+    int Open(bool array) override;
+    void Value(json::Scalar& value) override;
+    void Close() override;
+    int OpenList(Pending& owner);
+    void ReadNodeMember(Pending& record, json::Scalar& value);
+    void ClaimGuid(Pending& record, json::Scalar& value);
+    std::string Text(json::Scalar& value) const;
+    int32_t Int(const json::Scalar& value) const;
+    bool Bool(const json::Scalar& value) const;
+    double ParseUtc(const std::string& text) const;
+    void Require(const Pending& record, bool node) const;
+    void WriteServer();
+    void WriteNode(const Pending& node);
+    void WriteNamedValues(const Pending& node);
+    void AdoptChildren(const Pending& owner);
+    void CheckShortcuts();
+    std::string NodePlace(const std::string& guid);
+    void ReportProgress();
+    Pending& Current();  // the innermost node open, or the server
+    static void Run(sql::Statement& statement);
 
     ServerStore& m_store;
+    Progress m_progress;
+    int m_percent = -1;
     std::unordered_set<std::string> m_guids;
     std::unordered_set<int32_t> m_wellKnown;
-    std::vector<std::pair<std::string, json::Field>> m_shortcuts;  // target, place
+    Pending m_server;
+    bool m_serverSeen = false;
+    std::vector<Pending> m_pending;  // the nodes open, outermost first; kept for reuse
+    std::size_t m_levels = 0;        // how many of them are open
+    std::size_t m_standIns = 0;      // stand-ins handed out for parents whose GUID came late
+    Pending m_user;
+    std::optional<std::string> m_contentName, m_contentMime;
+    sql::Statement m_insertNode, m_insertProperty, m_insertContent, m_insertWellKnown, m_insertUser, m_adopt;
 };
 
 }  // namespace outside

@@ -10,6 +10,8 @@
 
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 #include "support/ErrorOf.h"
 #include "support/TempFolder.h"
 
@@ -301,7 +303,7 @@ TEST(DialogDefinition, the_sample_definition_loads) {
 
 TEST(DialogDefinition, a_faulty_definition_names_the_place_and_the_fault) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -313,11 +315,29 @@ TEST(DialogDefinition, a_faulty_definition_names_the_place_and_the_fault) {
         {R"({"dialog": {"buttons": [)", "d.axs: at line 1, column 25: syntax error"},
         {R"({"dialog": {"buttons": [{"caption": "1", "answer": 1}, {"caption": "2", "answer": 2},
             {"caption": "3", "answer": 3}, {"caption": "4", "answer": 3}]}})", "d.axs: at /dialog/buttons: a dialog has at most three buttons"},
+        {R"({"dialog": {"width": 4294967295}})", "d.axs: at /dialog/width: the number 4294967295 is out of the 32-bit range"},
+        {std::string("{\"dialog\": {}}\n\0{", 17), "d.axs: at line 2, column 1: a NUL byte is not allowed in the file"},
+        {"{\"dialog\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "d.axs: at line 1, column 75: objects and arrays nest deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         const com::Error error = ::test::ErrorOf([&] { DialogDefinition::Parse(c.text, "d.axs"); });
         EXPECT_EQ(error.Number(), DialogDefinitionError);
         EXPECT_EQ(error.Description().rfind(c.message, 0), 0u) << error.Description();
+    }
+}
+
+TEST(Readers, a_pipe_or_a_device_fails_at_once_as_dialog_definition_and_as_settings_file) {
+    ::test::TempFolder folder;
+    const auto fifo = folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {fifo, fs::path("/dev/zero")}) {
+        const com::Error dialog = ::test::ErrorOf([&] { DialogDefinition::Load(file); });
+        EXPECT_EQ(dialog.Number(), DialogDefinitionError);
+        EXPECT_EQ(dialog.Description(), file.string() + ": this is not a regular file");
+        const com::Error settings = ::test::ErrorOf([&] { SettingsFile::Open(file); });
+        EXPECT_EQ(settings.Number(), SettingsFileError);
+        EXPECT_EQ(settings.Description(), "The settings store cannot be used: " + file.string() + ": this is not a regular file");
     }
 }
 

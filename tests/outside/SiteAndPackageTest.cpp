@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+
+#include <sys/stat.h>
+
 #include "support/ErrorOf.h"
+#include "support/TempFolder.h"
 
 namespace outside {
 namespace {
@@ -40,6 +46,21 @@ TEST(SiteImport, a_faulty_site_names_the_place_and_the_fault_and_imports_nothing
         {Site(good.substr(0, good.size() - 1) + R"(, "wellKnown": 9})"), "bad.json: at /nodes/0/wellKnown: no well-known container kind 9"},
         {Site(good.substr(0, good.size() - 1) + R"(, "children": [{"guid": "{20000000-0000-0000-0000-000000000004}", "name": "X", "type": "Page", "flags": "4"}]})"),
          "bad.json: at /nodes/0/children/0/flags: expected a whole number, found string"},
+        {Site(good.substr(0, good.size() - 1) + R"(, "flags": 18446744073709551615})"),
+         "bad.json: at /nodes/0/flags: the number 18446744073709551615 is out of the 32-bit range"},
+        {Site(good.substr(0, good.size() - 1) + R"(, "rights": -2147483649})"),
+         "bad.json: at /nodes/0/rights: the number -2147483649 is out of the 32-bit range"},
+        {Site(good.substr(0, good.size() - 1) + R"(, "children": [{"guid": "{20000000-0000-0000-0000-000000000001}", "name": "X", "type": "Page"}]})"),
+         "bad.json: at /nodes/0/children/0/guid: the GUID {20000000-0000-0000-0000-000000000001} is used twice"},
+        {Site(good.substr(0, good.size() - 1) + R"(, "children": [7]})"), "bad.json: at /nodes/0/children/0: expected an object, found number"},
+        {Site(good.substr(0, good.size() - 1) + R"(, "properties": {"a": ["b"]}})"),
+         "bad.json: at /nodes/0/properties/a: expected a string, found array"},
+        {Site(good.substr(0, good.size() - 1) + R"(, "contents": [{"name": "a"}]})"),
+         "bad.json: at /nodes/0/contents/0: the member \"mimeType\" is missing"},
+        {std::string(R"({"nodes": [], "users": [{"guid": "{20000000-0000-0000-0000-000000000005}", "accountPath": "x"}]})"),
+         "bad.json: at /users/0: the member \"isGroup\" is missing"},
+        {R"({"nodes": []})", "bad.json: at the top: the member \"server\" is missing"},
+        {Site(good) + std::string("\0{}", 3), "bad.json: at line 1, column 171: a NUL byte is not allowed in the file"},
         {"{\"server\": ", "bad.json: at line 1, column 12: syntax error"},
         {"{\"server\": 1e400}", "bad.json: at line 1, column 12: number overflow parsing '1e400'"},
     };
@@ -53,6 +74,31 @@ TEST(SiteImport, a_faulty_site_names_the_place_and_the_fault_and_imports_nothing
             << "nothing of a faulty site is imported";
         EXPECT_NO_THROW(server->ImportSiteText(Site(good), "good.json")) << "and a sound site imports afterwards";
     }
+}
+
+TEST(SiteImport, members_in_any_order_import_the_same_tree) {
+    // The server after the nodes, and children before their parent's GUID.
+    auto server = ContentServer::OpenInMemory();
+    server->ImportSiteText(R"({"nodes": [{"children": [{"type": "Page", "name": "P", "guid": "{20000000-0000-0000-0000-000000000002}"},
+        {"name": "Q", "guid": "{20000000-0000-0000-0000-000000000003}", "type": "Page"}],
+        "name": "A", "type": "Channel", "guid": "{20000000-0000-0000-0000-000000000001}"}],
+        "extra": [[{"ignored": true}]], )" + std::string(kServer) + "}", "any-order.json");
+    auto a = server->Server()->GetNodeByGuid("{20000000-0000-0000-0000-000000000001}", true);
+    EXPECT_EQ(a->ParentGuid(), "{20000000-0000-0000-0000-000000000000}");
+    ASSERT_EQ(a->Children()->Count(), 2);
+    EXPECT_EQ(a->Children()->ItemGuid(0), "{20000000-0000-0000-0000-000000000002}");
+    EXPECT_EQ(a->Children()->ItemGuid(1), "{20000000-0000-0000-0000-000000000003}");
+    EXPECT_EQ(server->Server()->GetNodeByGuid("{20000000-0000-0000-0000-000000000003}", true)->ParentGuid(), a->Guid());
+}
+
+TEST(SiteImport, progress_rises_in_whole_percent_to_100) {
+    auto server = ContentServer::OpenInMemory();
+    std::vector<int> told;
+    server->ImportSite(test::SamplesDir() / "site.json", [&](int percent) { told.push_back(percent); });
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()) && std::adjacent_find(told.begin(), told.end()) == told.end());
+    EXPECT_EQ(told.back(), 100);
+    EXPECT_GT(told.size(), 2u) << "the share is told while the file is read, not only at the end";
 }
 
 TEST(SiteImport, a_missing_site_file_is_named) {
@@ -161,6 +207,92 @@ TEST(Package, an_empty_package_has_empty_groups_and_a_faulty_one_is_named) {
     const com::Error error = ::test::ErrorOf([&] { OpenPackage(file); });
     EXPECT_EQ(error.Description(), file.string() + ": at /pages/0/kind: unknown entry kind \"Pager\"");
     std::filesystem::remove(file);
+}
+
+TEST(Package, members_in_any_order_and_faults_name_the_place) {
+    ::test::TempFolder folder;
+    const auto file = folder.Path() / "p.qop";
+    std::ofstream(file) << R"({"users": [{"isGroup": false, "accountPath": "u", "guid": "{30000000-0000-0000-0000-000000000009}"}],
+        "pages": [{"children": [{"kind": "Page", "name": "C", "guid": "{30000000-0000-0000-0000-000000000002}"}],
+        "name": "P", "kind": "Channel", "guid": "{30000000-0000-0000-0000-000000000001}", "other": {"x": [1]}}]})";
+    auto package = OpenPackage(file);
+    auto parent = package->Contents()->Pages()->Item(0);
+    EXPECT_EQ(parent->Name(), "P");
+    EXPECT_EQ(parent->Children()->Item(0)->Name(), "C");
+    EXPECT_TRUE(package->Contents()->Entry("{30000000-0000-0000-0000-000000000002}").SameObject(parent->Children()->Item(0)));
+    EXPECT_EQ(package->UserData()->Users()->Item(0)->AccountPath(), "u");
+
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"pages": [{"guid": "{30000000-0000-0000-0000-000000000001}", "name": "P", "kind": "Channel", "children": [
+            {"guid": "{30000000-0000-0000-0000-000000000001}", "name": "C", "kind": "Page"}]}]})",
+         "at /pages/0/children/0/guid: the GUID {30000000-0000-0000-0000-000000000001} is used twice"},
+        {R"({"pages": {}})", "at /pages: expected an array, found object"},
+        {R"({"pages": [{"guid": "{30000000-0000-0000-0000-000000000001}", "name": "P"}]})",
+         "at /pages/0: the member \"kind\" is missing"},
+        {R"({"users": [{"guid": "{30000000-0000-0000-0000-000000000001}", "accountPath": 5}]})",
+         "at /users/0/accountPath: expected a string, found number"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::trunc) << c.text;
+        EXPECT_EQ(::test::ErrorOf([&] { OpenPackage(file); }).Description(), file.string() + ": " + c.message);
+    }
+}
+
+// A node or entry nested `levels` deep, each the only child of the one above.
+std::string Nested(std::size_t levels, const char* kindMember, const char* kind) {
+    std::string text;
+    char guid[48];
+    for (std::size_t i = 0; i < levels; ++i) {
+        std::snprintf(guid, sizeof guid, "{%08X-0000-0000-0000-000000000001}", static_cast<unsigned>(i));
+        text += std::string(R"({"guid": ")") + guid + R"(", "name": "n", ")" + kindMember + R"(": ")" + kind + R"(", "children": [)";
+    }
+    for (std::size_t i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST(Readers, nesting_past_the_limit_is_refused_naming_the_place_and_the_limit_itself_reads) {
+    ::test::TempFolder folder;
+    const auto site = [](std::size_t levels) { return std::string("{") + kServer + R"(, "nodes": [)" + Nested(levels, "type", "Channel") + "]}"; };
+    const auto package = [&](std::size_t levels) {
+        const auto file = folder.Path() / ("deep-" + std::to_string(levels) + ".qop");
+        std::ofstream(file) << R"({"pages": [)" + Nested(levels, "kind", "Channel") + "]}";
+        return file;
+    };
+    std::string place;
+    for (std::size_t i = 0; i < 1000; ++i) place += i == 0 ? "/0" : "/children/0";
+    for (const std::size_t levels : {std::size_t{1001}, std::size_t{100000}}) {
+        auto server = ContentServer::OpenInMemory();
+        EXPECT_EQ(::test::ErrorOf([&] { server->ImportSiteText(site(levels), "deep.json"); }).Description(),
+                  "deep.json: at /nodes" + place + "/children/0: the nodes nest deeper than 1000 levels");
+        const auto file = package(levels);
+        EXPECT_EQ(::test::ErrorOf([&] { OpenPackage(file); }).Description(),
+                  file.string() + ": at /pages" + place + "/children/0: the entries nest deeper than 1000 levels");
+    }
+    auto server = ContentServer::OpenInMemory();
+    server->ImportSiteText(site(1000), "deep.json");
+    EXPECT_EQ(server->Server()->GetNodeByGuid("{000003E7-0000-0000-0000-000000000001}", true)->ParentGuid(),
+              "{000003E6-0000-0000-0000-000000000001}");
+    EXPECT_EQ(OpenPackage(package(1000))->Contents()->Entry("{000003E7-0000-0000-0000-000000000001}")->Name(), "n");
+}
+
+TEST(Readers, a_pipe_a_device_or_a_folder_fails_at_once_as_site_and_as_package) {
+    ::test::TempFolder folder;
+    const auto fifo = folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/zero"), folder.Path()}) {
+        auto server = ContentServer::OpenInMemory();
+        const com::Error site = ::test::ErrorOf([&] { server->ImportSite(file); });
+        EXPECT_EQ(site.Number(), server_err::BadSite);
+        EXPECT_EQ(site.Description().rfind(file.string() + ": this is ", 0), 0u) << site.Description();
+        const com::Error package = ::test::ErrorOf([&] { OpenPackage(file); });
+        EXPECT_EQ(package.Number(), server_err::BadSite);
+        EXPECT_EQ(package.Description(), site.Description());
+    }
+    EXPECT_EQ(::test::ErrorOf([&] { ContentServer::OpenFile(fifo); }).Description(), fifo.string() + ": this is not a regular file");
 }
 
 }  // namespace

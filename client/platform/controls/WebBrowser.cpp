@@ -1,13 +1,13 @@
 #include "controls/WebBrowser.h"
 
 #include "controls/Clipboard.h"
+#include "controls/RegularFile.h"
 #include "controls/UserDriver.h"
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 namespace controls {
 
@@ -53,11 +53,11 @@ std::optional<std::string> Load(const std::string& url) {
     }
     const std::optional<std::string> path = FilePathOf(url);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return RegularFile::Open(*path, WebBrowser::MaxPageBytes, PathNotFound, kSource).ReadAll();
+    } catch (const com::Error&) {
+        return std::nullopt;  // the browser's own error page says the page cannot be displayed
+    }
 }
 
 std::string SuggestedName(const std::string& url) {

@@ -27,8 +27,12 @@ public:
     static void RegisterPage(const std::string& url, std::string html);
     static void UnregisterPage(const std::string& url);
 
-    // Loads the page; a URL that is neither registered nor a readable file: URL leaves no
-    // document and raises NavigateError (the browser shows its own error page).
+    // The largest page file read (64 MiB).
+    static constexpr std::uintmax_t MaxPageBytes = std::uintmax_t{64} << 20;
+
+    // Loads the page; a URL that is neither registered nor a readable regular file of at most
+    // MaxPageBytes (file: URL) leaves no document and raises NavigateError (the browser shows its
+    // own error page).
     void Navigate(const std::string& url);
     const std::string& LocationURL() const { return m_url; }
     std::string LocationName() const { return m_document ? m_document->Title() : std::string(); }

@@ -1,13 +1,17 @@
 #include "controls/Clipboard.h"
+#include "controls/Connections.h"
 #include "controls/ScriptedUserDriver.h"
 #include "controls/WebBrowser.h"
 
 #include "TestSupport.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 using namespace controls;
 using controls_test::ExpectError;
@@ -89,6 +93,21 @@ TEST_F(WebBrowserTest, a_page_without_a_body_fails_when_the_body_is_asked_for) {
     browser->Navigate("quorvane://missing");
     EXPECT_FALSE(browser->Document());
     ExpectError(olecmd::NotSupported, [&] { browser->ExecWB(olecmd::Copy, 0); });
+}
+
+TEST_F(WebBrowserTest, a_file_address_of_a_pipe_device_or_folder_loads_nothing_at_once_and_raises_navigate_error) {
+    test::TempFolder folder;
+    const auto fifo = folder.Path() / "pipe.html";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> errors;
+    controls::Connections connections;
+    connections.Add(browser->NavigateError, [&](const std::string& url) { errors.push_back(url); });
+    const std::vector<std::string> urls{"file://" + fifo.string(), "file:///dev/zero", "file://" + folder.Path().string()};
+    for (const std::string& url : urls) {
+        browser->Navigate(url);
+        EXPECT_FALSE(browser->Document()) << url;
+    }
+    EXPECT_EQ(errors, urls);
 }
 
 TEST_F(WebBrowserTest, commands_select_copy_print_and_save_through_the_driver) {
