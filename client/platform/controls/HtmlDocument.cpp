@@ -43,24 +43,47 @@ void AppendCollapsed(std::string& out, std::string_view text) {
     }
 }
 
-void CollectText(const xmlNode* node, std::string& out) {
-    for (const xmlNode* child = node->children; child; child = child->next) {
-        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-            AppendCollapsed(out, reinterpret_cast<const char*>(child->content));
-        } else if (child->type == XML_ELEMENT_NODE && !IsOneOf(child, kHidden)) {
-            const bool block = IsOneOf(child, kBlocks);
-            if (block) AppendCollapsed(out, " ");
-            CollectText(child, out);
-            if (block) AppendCollapsed(out, " ");
+// The walks below go by the tree's own links instead of recursing: a page may nest as deep as the
+// parser lets it.
+
+// The next node after `node` in document order that is not inside it, or nothing past `top`;
+// `leave` is told of each ancestor left on the way.
+template <typename Leave>
+const xmlNode* NextOutside(const xmlNode* node, const xmlNode* top, Leave leave) {
+    while (!node->next) {
+        node = node->parent;
+        if (!node || node == top) return nullptr;
+        leave(node);
+    }
+    return node->next;
+}
+
+void CollectText(const xmlNode* top, std::string& out) {
+    const auto leave = [&](const xmlNode* element) {
+        if (IsOneOf(element, kBlocks)) AppendCollapsed(out, " ");
+    };
+    for (const xmlNode* node = top->children; node;) {
+        if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+            AppendCollapsed(out, reinterpret_cast<const char*>(node->content));
+        } else if (node->type == XML_ELEMENT_NODE && !IsOneOf(node, kHidden)) {
+            if (IsOneOf(node, kBlocks)) AppendCollapsed(out, " ");
+            if (node->children) {
+                node = node->children;
+                continue;
+            }
+            leave(node);
         }
+        node = NextOutside(node, top, leave);
     }
 }
 
-const xmlNode* FindElement(const xmlNode* node, std::string_view name) {
-    for (const xmlNode* child = node; child; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && child->name && reinterpret_cast<const char*>(child->name) == name)
-            return child;
-        if (const xmlNode* found = FindElement(child->children, name)) return found;
+// The first element named `name` at or after `first` (and its later siblings), depth first.
+const xmlNode* FindElement(const xmlNode* first, std::string_view name) {
+    const xmlNode* top = first->parent;
+    for (const xmlNode* node = first; node;) {
+        if (node->type == XML_ELEMENT_NODE && node->name && reinterpret_cast<const char*>(node->name) == name)
+            return node;
+        node = node->children ? node->children : NextOutside(node, top, [](const xmlNode*) {});
     }
     return nullptr;
 }
