@@ -24,6 +24,10 @@ public:
 };
 }  // namespace
 
+void PrintRatio(const std::string& what, double ratio, double aim) {
+    std::printf("ratio %s = %.2f (aim <= %.2f)%s\n", what.c_str(), ratio, aim, ratio <= aim ? "" : "  ABOVE AIM");
+}
+
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
@@ -31,9 +35,7 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     for (const Ratio& r : ratios) {
         const auto ours = reporter.times.find(r.ours), base = reporter.times.find(r.baseline);
         if (ours == reporter.times.end() || base == reporter.times.end() || base->second <= 0) continue;
-        const double ratio = ours->second / base->second;
-        std::printf("ratio %s / %s = %.2f (aim <= %.2f)%s\n", r.ours.c_str(), r.baseline.c_str(), ratio, r.aim,
-                    ratio <= r.aim ? "" : "  ABOVE AIM");
+        PrintRatio(r.ours + " / " + r.baseline, ours->second / base->second, r.aim);
     }
     benchmark::Shutdown();
     return reporter.failed ? 1 : 0;

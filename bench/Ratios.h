@@ -18,4 +18,7 @@ struct Ratio {
 
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
+// Prints one figure against its aim in the ratio lines' form, marking a missed aim.
+void PrintRatio(const std::string& what, double ratio, double aim);
+
 }  // namespace bench

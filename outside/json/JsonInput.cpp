@@ -2,19 +2,19 @@
 
 namespace outside::json {
 
-char Input::Peek() const {
-    const auto c = m_stream->sgetc();
-    if (c == 0) m_reporter->Fail(LineAndColumn(m_read), "a NUL byte is not allowed in the file");
-    return std::streambuf::traits_type::to_char_type(c);
+bool Input::Refill() {
+    const auto got = m_stream->sgetn(m_chunk.data(), static_cast<std::streamsize>(m_chunk.size()));
+    m_next = m_chunk.data();
+    m_end = m_chunk.data() + (got > 0 ? got : 0);
+    return m_next != m_end;
 }
 
-void Input::Advance() {
-    if (m_stream->sbumpc() == '\n') {
-        ++m_line;
-        m_previousLineStart = m_lineStart;
-        m_lineStart = m_read + 1;
-    }
-    ++m_read;
+void Input::FailNul() const { m_reporter->Fail(LineAndColumn(m_read), "a NUL byte is not allowed in the file"); }
+
+void Input::NewLine() {
+    ++m_line;
+    m_previousLineStart = m_lineStart;
+    m_lineStart = m_read + 1;
 }
 
 std::string Input::LineAndColumn(std::size_t offset) const {

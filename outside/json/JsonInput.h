@@ -5,6 +5,7 @@
 
 #include "json/JsonReporter.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <streambuf>
@@ -16,6 +17,8 @@ namespace outside::json {
 class Input {
 public:
     Input(std::streambuf& stream, const Reporter& reporter) : m_stream(&stream), m_reporter(&reporter) {}
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
 
     // What the parser walks: an input iterator over the characters, and the end.
     class Iterator {
@@ -54,11 +57,24 @@ public:
     std::size_t Offset() const { return m_read; }  // bytes read so far
 
 private:
-    char Peek() const;
-    void Advance();
-    bool AtEnd() const { return m_stream->sgetc() == std::streambuf::traits_type::eof(); }
+    // The characters go through a buffer of its own, so each costs a compare and an increment.
+    char Peek() const {
+        if (*m_next == 0) FailNul();
+        return *m_next;
+    }
+    void Advance() {
+        if (*m_next++ == '\n') NewLine();
+        ++m_read;
+    }
+    bool AtEnd() { return m_next == m_end && !Refill(); }
+    bool Refill();
+    [[noreturn]] void FailNul() const;
+    void NewLine();
 
     std::streambuf* m_stream;
+    std::array<char, 1 << 16> m_chunk{};
+    const char* m_next = m_chunk.data();
+    const char* m_end = m_chunk.data();
     const Reporter* m_reporter;
     std::size_t m_read = 0;       // bytes read so far
     std::size_t m_line = 1;       // the line being read

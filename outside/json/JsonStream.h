@@ -25,7 +25,7 @@ struct Scalar {
     int64_t integer = 0;
     uint64_t unsignedInteger = 0;
     double real = 0;
-    std::string* text = nullptr;  // the parser's own buffer; a reader may move it away
+    const std::string* text = nullptr;  // the parser's own buffer, kept by it for the next text
 
     const char* KindName() const;  // "null", "boolean", "number" or "string", as faults name them
 };

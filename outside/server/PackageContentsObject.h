@@ -5,16 +5,19 @@
 
 #include "com/Object.h"
 
+#include <absl/container/flat_hash_map.h>
+
 #include <array>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 namespace outside {
 
 class PackageContentsObject final : public com::Object<PackageContentsObject, ox::PackageContents> {
 public:
     enum Group { PagesGroup, PostingsGroup, ResourcesGroup, TemplatesGroup, UserRightsGroup, GroupCount };
-    using EntryIndex = std::unordered_map<std::string, com::Ptr<ox::PackageEntry>>;
+    // Keyed by a view of each entry's own GUID text, which lives as long as the entry.
+    using EntryIndex = absl::flat_hash_map<std::string_view, com::Ptr<ox::PackageEntry>>;
 
     PackageContentsObject(std::array<com::Ptr<ox::PackageEntryList>, GroupCount> groups,
                           EntryIndex entries)

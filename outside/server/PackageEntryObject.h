@@ -11,6 +11,7 @@ public:
         : m_guid(std::move(guid)), m_name(std::move(name)), m_kind(kind), m_children(std::move(children)) {}
 
     std::string Guid() override { return m_guid; }
+    const std::string& GuidText() const { return m_guid; }
     std::string Name() override { return m_name; }
     int32_t Kind() override { return m_kind; }
     com::Ptr<ox::PackageEntryList> Children() override { return m_children; }

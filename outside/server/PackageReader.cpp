@@ -54,9 +54,12 @@ com::Ptr<ox::ObjectPackage> PackageReader::Build() {
 int PackageReader::Open(bool array) {
     const char* found = array ? "array" : "object";
     switch (Tag()) {
-        case Top:
+        case Top: {
             if (array) Expected("an object", found);
+            constexpr std::uintmax_t kBytesPerEntry = 128;  // about what an entry takes in a file
+            m_entries.reserve(static_cast<std::size_t>(Total() / kBytesPerEntry));
             return Root;
+        }
         case Root:
             if (const auto group = GroupOf(Key())) {
                 if (!array) Expected("an array", found);
@@ -106,9 +109,9 @@ void PackageReader::Value(json::Scalar& value) {
     }
 }
 
-std::string PackageReader::Text(json::Scalar& value) const {
+const std::string& PackageReader::Text(const json::Scalar& value) const {
     if (value.kind != json::Scalar::Kind::String) Expected("a string", value.KindName());
-    return std::move(*value.text);
+    return *value.text;
 }
 
 void PackageReader::ReadMember(Pending& record, json::Scalar& value) {
@@ -117,13 +120,14 @@ void PackageReader::ReadMember(Pending& record, json::Scalar& value) {
         record.guid = Text(value);
         com::Guid parsed;
         if (!com::Guid::TryParse(record.guid, parsed)) Fail("\"" + record.guid + "\" is not a GUID");
-        if (&record != &m_user && !m_entries.emplace(record.guid, nullptr).second)
+        if (&record == &m_user) return;
+        if (m_entries.contains(record.guid) || !m_openGuids.insert(record.guid).second)
             Fail("the GUID " + record.guid + " is used twice");
     } else if (key == "name" && &record != &m_user) {
         record.name = Text(value);
         record.hasName = true;
     } else if (key == "kind" && &record != &m_user) {
-        const std::string name = Text(value);
+        const std::string& name = Text(value);
         for (const auto& known : kPackageKinds)
             if (name == known.name) record.kind = known.code;
         if (record.kind == 0) Fail("unknown entry kind \"" + name + "\"");
@@ -149,9 +153,9 @@ void PackageReader::CloseEntry() {
     // Leaves share one empty list: most entries have no children.
     if (entry.children.empty() && !m_noChildren) m_noChildren = ListOf({});
     auto children = entry.children.empty() ? m_noChildren : ListOf(std::move(entry.children));
-    com::Ptr<ox::PackageEntry> made =
-        com::Make<PackageEntryObject>(entry.guid, std::move(entry.name), entry.kind, std::move(children));
-    m_entries[entry.guid] = made;
+    auto made = com::Make<PackageEntryObject>(entry.guid, entry.name, entry.kind, std::move(children));
+    m_openGuids.erase(entry.guid);
+    m_entries.emplace(made->GuidText(), made);
     --m_levels;
     (m_levels == 0 ? *m_groups[m_group] : m_pending[m_levels - 1].children).push_back(std::move(made));
 }

@@ -13,11 +13,12 @@
 
 #include "json/JsonStream.h"
 
+#include <absl/container/flat_hash_set.h>
+
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace outside {
@@ -59,7 +60,8 @@ private:
     void Value(json::Scalar& value) override;
     void Close() override;
     void ReadMember(Pending& record, json::Scalar& value);
-    std::string Text(json::Scalar& value) const;
+    // Copied, not moved: the parser keeps its buffer for the next text.
+    const std::string& Text(const json::Scalar& value) const;
     void CloseEntry();
     void CloseUser();
     com::Ptr<ox::ObjectPackage> Build();
@@ -69,7 +71,8 @@ private:
     std::vector<Pending> m_pending;  // the entries open, outermost first; kept for reuse
     std::size_t m_levels = 0;
     Pending m_user;
-    PackageContentsObject::EntryIndex m_entries;  // filled as GUIDs are read, so a repeat is seen at once
+    PackageContentsObject::EntryIndex m_entries;  // the entries read whole
+    absl::flat_hash_set<std::string> m_openGuids;  // those of the entries open, so a repeat is seen at once
     std::vector<com::Ptr<ox::UserNode>> m_users;
     com::Ptr<ox::PackageEntryList> m_noChildren;
 };

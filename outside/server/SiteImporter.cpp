@@ -169,9 +169,9 @@ void SiteImporter::Value(json::Scalar& value) {
     }
 }
 
-std::string SiteImporter::Text(json::Scalar& value) const {
+const std::string& SiteImporter::Text(const json::Scalar& value) const {
     if (value.kind != json::Scalar::Kind::String) Expected("a string", value.KindName());
-    return std::move(*value.text);
+    return *value.text;
 }
 
 int32_t SiteImporter::Int(const json::Scalar& value) const {
@@ -191,7 +191,7 @@ void SiteImporter::ReadNodeMember(Pending& record, json::Scalar& value) {
     if (key == "guid") ClaimGuid(record, value);
     else if (key == "name") record.name = Text(value), record.hasName = true;
     else if (key == "type") {
-        const std::string name = Text(value);
+        const std::string& name = Text(value);
         const auto type = NodeTypeByName(name);
         if (!type) Fail("unknown node type \"" + name + "\"");
         record.type = type->type;

@@ -71,7 +71,8 @@ private:
     int OpenList(Pending& owner);
     void ReadNodeMember(Pending& record, json::Scalar& value);
     void ClaimGuid(Pending& record, json::Scalar& value);
-    std::string Text(json::Scalar& value) const;
+    // Copied, not moved: the parser keeps its buffer for the next text.
+    const std::string& Text(const json::Scalar& value) const;
     int32_t Int(const json::Scalar& value) const;
     bool Bool(const json::Scalar& value) const;
     double ParseUtc(const std::string& text) const;
