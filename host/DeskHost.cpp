@@ -32,10 +32,11 @@ constexpr std::array<int32_t, 4> kTreeGeometry{0, 7200, 0, 4200};
 constexpr std::array<int32_t, 4> kListGeometry{0, 7200, 0, 8400};
 constexpr std::array<std::string_view, 4> kGeometryValues{"Top", "Height", "Left", "Width"};
 
-std::unique_ptr<outside::ContentServer> OpenContent(const HostOptions& options) {
+std::unique_ptr<outside::ContentServer> OpenContent(const HostOptions& options,
+                                                    const outside::ContentServer::ImportProgress& progress) {
     std::filesystem::create_directories(std::filesystem::absolute(options.database).parent_path());
     std::unique_ptr<outside::ContentServer> content = outside::ContentServer::OpenFile(options.database);
-    if (!content->HasSite()) content->ImportSite(options.site);
+    if (!content->HasSite()) content->ImportSite(options.site, progress);
     return content;
 }
 
@@ -59,8 +60,8 @@ constexpr std::array kTypedCommands{
 
 }  // namespace
 
-DeskHost::DeskHost(const HostOptions& options)
-    : m_content(OpenContent(options)),
+DeskHost::DeskHost(const HostOptions& options, const outside::ContentServer::ImportProgress& importProgress)
+    : m_content(OpenContent(options, importProgress)),
       m_mainWindow(outside::HostWindow::OpenMain(options.settings, SamplesFolder())),
       m_operations(std::make_unique<NodeOperations>(*m_content, m_mainWindow)),
       m_reports(std::make_unique<ReportViewer>(*m_content, m_mainWindow)),

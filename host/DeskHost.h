@@ -43,7 +43,9 @@ class DeskHost {
 public:
     static constexpr std::string_view kFormName = "frmDeskhost";  // the widgets' geometry names start so
 
-    explicit DeskHost(const HostOptions& options);
+    // `importProgress` is told how far the import of the site has come when the database holds no
+    // site yet.
+    explicit DeskHost(const HostOptions& options, const outside::ContentServer::ImportProgress& importProgress = {});
     ~DeskHost();  // keeps the widgets' geometry, then releases everything
     DeskHost(const DeskHost&) = delete;
     DeskHost& operator=(const DeskHost&) = delete;

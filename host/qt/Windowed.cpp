@@ -1,5 +1,6 @@
 #include "host/qt/Windowed.h"
 
+#include "host/DelayedProgress.h"
 #include "host/qt/DeskWindow.h"
 
 #include "remote/Bus.h"
@@ -10,7 +11,10 @@
 #include "qt/WebEngineSetup.h"
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QTextBrowser>
+
+#include <memory>
 
 namespace deskhost {
 
@@ -27,6 +31,24 @@ std::unique_ptr<qtfront::BusPump> ServeViewerCalls() {
         return nullptr;
     }
 }
+
+// A long import shows its progress in a window of its own before the main window opens; a quick
+// one opens none.
+outside::ContentServer::ImportProgress ImportProgressBar() {
+    auto window = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    auto delayed = std::make_shared<DelayedProgress>([window](int percent) {
+        if (!*window) {
+            *window = std::make_unique<QProgressDialog>(QObject::tr("Importing the site..."), QString(), 0, 100);
+            (*window)->setWindowTitle(QApplication::applicationName());
+            (*window)->setCancelButton(nullptr);
+            (*window)->setWindowModality(Qt::ApplicationModal);
+            (*window)->setMinimumDuration(0);
+        }
+        (*window)->setValue(percent);  // modal: shows the window and paints it
+        if (percent == 100) window->reset();
+    });
+    return [delayed](int percent) { (*delayed)(percent); };
+}
 }  // namespace
 
 int RunWindowed(const HostOptions& options, int argc, char** argv) {
@@ -37,7 +59,7 @@ int RunWindowed(const HostOptions& options, int argc, char** argv) {
     const controls::ScopedUserDriver installed(driver);
     const qtfront::FormWindows formWindows;  // the viewer and any other form a component opens
     const std::unique_ptr<qtfront::BusPump> viewerCalls = ServeViewerCalls();
-    DeskHost host(options);
+    DeskHost host(options, ImportProgressBar());
     host.MainWindow()->Frame().ObserveBusy([&driver](bool busy) { driver.Cursor().SetBusy(busy); });
     DeskWindow window(host);
     window.show();

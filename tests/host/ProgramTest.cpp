@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -47,6 +48,22 @@ TEST(Program, a_file_name_too_long_for_the_system_is_an_error_shown_and_the_scri
     const Outcome run = RunProgram(folder, "--headless", "package " + std::string(300, 'p') + ".qop\nexpand /Channels\ndump tree\n");
     EXPECT_THAT(run.output, HasSubstr(".qop: the file cannot be read\ndetails: Source: \t\t\tdeskhost::OpenPackage\n"));
     EXPECT_THAT(run.output, HasSubstr("      News [" + kNews + "]"));
+}
+
+TEST(Program, a_pipe_or_device_as_site_script_or_package_fails_at_once_naming_it) {
+    TempFolder folder;
+    const fs::path fifo = folder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo.string(), std::string("/dev/zero")}) {
+        const Outcome site = RunProgram(folder, "--headless --database '" + (folder.Path() / "fresh.db").string() + "' --site " + file, "");
+        EXPECT_NE(site.status, 0);
+        EXPECT_THAT(site.output, HasSubstr(file + ": this is not a regular file"));
+        const Outcome script = RunProgram(folder, "--headless --script " + file, "");
+        EXPECT_NE(script.status, 0);
+        EXPECT_THAT(script.output, HasSubstr(file + ": this is not a regular file"));
+        const Outcome package = RunProgram(folder, "--headless", "package " + file + "\nexpand /Channels\n");
+        EXPECT_THAT(package.output, HasSubstr(file + ": this is not a regular file"));
+    }
 }
 
 TEST(Program, a_failing_line_fails_the_run_and_bad_arguments_are_refused_before_opening_anything) {
