@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <random>
+#include <vector>
 
 namespace outside {
 
@@ -144,15 +145,22 @@ void SiteWriter::Delete(const std::string& guid) {
     for (const std::string& touched : {guid, node.parent, recycler}) m_store.Invalidate(touched);
 }
 
+// The node and everything below it, gathered as it goes rather than by recursion: a branch may be
+// as deep as the site.
 void SiteWriter::RemoveForGood(const std::string& guid) {
-    for (const ChildEntry& child : m_store.ReadChildren(guid)) RemoveForGood(child.guid);
-    for (const char* text : {"DELETE FROM nodes WHERE guid = ?1", "DELETE FROM properties WHERE guid = ?1",
-                             "DELETE FROM contents WHERE guid = ?1", "DELETE FROM well_known WHERE guid = ?1"}) {
-        auto remove = m_store.Db().Cached(text);
-        remove->Bind(1, guid);
-        remove->Step();
+    std::vector<std::string> pending{guid};
+    while (!pending.empty()) {
+        const std::string current = std::move(pending.back());
+        pending.pop_back();
+        for (const ChildEntry& child : m_store.ReadChildren(current)) pending.push_back(child.guid);
+        for (const char* text : {"DELETE FROM nodes WHERE guid = ?1", "DELETE FROM properties WHERE guid = ?1",
+                                 "DELETE FROM contents WHERE guid = ?1", "DELETE FROM well_known WHERE guid = ?1"}) {
+            auto remove = m_store.Db().Cached(text);
+            remove->Bind(1, current);
+            remove->Step();
+        }
+        m_store.Invalidate(current);
     }
-    m_store.Invalidate(guid);
 }
 
 void SiteWriter::Approve(const std::string& guid) {

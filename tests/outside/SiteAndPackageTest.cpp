@@ -159,6 +159,15 @@ TEST_F(WriteTest, delete_moves_into_the_recycler_and_from_there_removes_for_good
     EXPECT_EQ(::test::ErrorOf([&] { m_server->GetNodeByGuid(posting, true); }).Number(), server_err::NodeNotFound);
 }
 
+TEST_F(WriteTest, removing_a_branch_for_good_removes_everything_below_it) {
+    const std::string news = Guid("Channels/News");
+    const std::string below = Guid("Channels/News/Local News");
+    m_site->Delete(news);
+    m_site->Delete(news);
+    for (const std::string& gone : {news, below})
+        EXPECT_EQ(::test::ErrorOf([&] { m_server->GetNodeByGuid(gone, true); }).Number(), server_err::NodeNotFound);
+}
+
 TEST_F(WriteTest, refused_writes_change_nothing) {
     const std::string channels = Guid("Channels");
     const std::string news = Guid("Channels/News");
