@@ -20,6 +20,7 @@
 #include "qt/Twips.h"
 #include "qt/TreeViewWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
@@ -144,6 +145,39 @@ TEST_F(GuiFixture, typing_and_arrow_keys_in_the_tree_select_as_clicks_do_and_mov
     QTest::keyClicks(ListViewport()->parentWidget(), "loc");
     qt_test::Settle();
     EXPECT_EQ(Host().ListModel().SelectedItem()->Key(), kLocalNews) << "the list types ahead too";
+}
+
+// What a screen reader hears of the filled views: each row's text, the list's column texts, and
+// the expanded and selected states.
+TEST_F(GuiFixture, the_accessible_interfaces_of_the_filled_tree_and_list_tell_rows_columns_and_states) {
+    ShowNews();
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(m_tree);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->tableInterface(), nullptr);
+    const auto cellOf = [&](const std::string& key) {  // the tree's accessible rows are its shown rows
+        const QRect row = m_tree->RectOf(*Host().TreeModel().Find(key));
+        return tree->tableInterface()->cellAt(row.y() / row.height(), 0);
+    };
+    QAccessibleInterface* channelsCell = cellOf(kChannels);
+    ASSERT_NE(channelsCell, nullptr);
+    EXPECT_EQ(channelsCell->text(QAccessible::Name), "Channels");
+    EXPECT_TRUE(channelsCell->state().expanded);
+    QAccessibleInterface* newsCell = cellOf(kNews);
+    ASSERT_NE(newsCell, nullptr);
+    EXPECT_EQ(newsCell->text(QAccessible::Name), "News");
+    EXPECT_TRUE(newsCell->state().selected);
+    EXPECT_TRUE(newsCell->state().expandable && !newsCell->state().expanded) << "it can be opened";
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_list->CurrentView());
+    ASSERT_NE(list, nullptr);
+    QAccessibleTableInterface* table = list->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->rowCount(), Host().ListModel().Count());
+    EXPECT_EQ(table->columnDescription(1), "Type");
+    const auto row = static_cast<int>(Host().ListModel().Item(com::Variant(kQuarterlyResults))->Index()) - 1;
+    EXPECT_EQ(table->cellAt(row, 0)->text(QAccessible::Name), "Quarterly Results");
+    EXPECT_EQ(table->cellAt(row, 1)->text(QAccessible::Name), "Posting");
 }
 
 TEST_F(GuiFixture, dragging_a_list_row_onto_a_tree_channel_moves_it_as_the_headless_drag_does) {
