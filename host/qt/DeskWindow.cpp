@@ -1,5 +1,7 @@
 #include "host/qt/DeskWindow.h"
 
+#include "OxCliCmn/NodeFetch.h"
+
 #include "qt/Twips.h"
 #include "qt/ViewFactory.h"
 
@@ -164,7 +166,12 @@ void DeskWindow::Run(const MenuState& state, MenuCommand command) {
     for (const NamePrompt& prompt : kNamePrompts) {
         if (prompt.command != command) continue;
         bool ok = false;
-        const QString text = QInputDialog::getText(this, windowTitle(), prompt.label, QLineEdit::Normal, {}, &ok);
+        // A rename starts from the current name, as in-place editing does (none for a node gone).
+        std::string unused;
+        const com::Ptr<ox::Node> node =
+            command == MenuCommand::Rename ? OxCliCmn::TryGetNodeByGuid(m_host.Content().Server(), state.key, true, unused) : nullptr;
+        const QString current = node ? QString::fromStdString(node->Name()) : QString();
+        const QString text = QInputDialog::getText(this, windowTitle(), prompt.label, QLineEdit::Normal, current, &ok);
         if (!ok || text.trimmed().isEmpty()) return;
         name = text.trimmed().toStdString();
     }

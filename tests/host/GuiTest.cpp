@@ -245,6 +245,22 @@ TEST_F(GuiFixture, refresh_after_deleting_the_clicked_tree_node_refreshes_its_pa
     EXPECT_EQ(m_list->Model().rowCount({}), Host().ListModel().Count());
 }
 
+TEST_F(GuiFixture, rename_in_the_context_menu_offers_the_current_name) {
+    ShowNews();
+    WhenMenu("Rename...");
+    QString offered;
+    qt_test::WhenModal([&offered](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        offered = edit->text();
+        edit->setText("Annual Results");
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(ListViewport(), Qt::RightButton, {}, ListRow(kQuarterlyResults));
+    qt_test::Settle();
+    EXPECT_EQ(offered, "Quarterly Results");
+    EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kQuarterlyResults, true)->Name(), "Annual Results");
+}
+
 TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report_in_the_viewer) {
     if (qt_test::kBrowserUnavailable) GTEST_SKIP() << qt_test::kBrowserUnavailableReason;  // the viewer shows a browser
     ShowNews();
