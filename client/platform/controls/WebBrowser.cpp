@@ -1,9 +1,11 @@
 #include "controls/WebBrowser.h"
 
 #include "controls/Clipboard.h"
+#include "controls/MessageBox.h"
 #include "controls/RegularFile.h"
 #include "controls/UserDriver.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -110,20 +112,30 @@ void WebBrowser::Print(int32_t option) {
     if (driver.PrintPrompt({m_url, option != olecmd::DontPromptUser})) m_printed.push_back(m_url);
 }
 
+// The person is told when the page cannot be written, as the browser's own save does, and the
+// command returns: its caller ignores the browser's failures.
 void WebBrowser::SaveAs(int32_t) {
     const std::optional<std::string> target = RequireUserDriver("the save prompt").SavePrompt({m_url, SuggestedName(m_url)});
     if (!target) return;
-    // Written beside the target and moved over it, so a failed save leaves no half-written file.
-    const std::filesystem::path final(*target), partial(*target + ".part");
+    if (const std::optional<std::string> why = WritePage(*target))
+        MessageBox::Show("The page cannot be saved to " + *target + ": " + *why, mb::OkOnly | mb::Critical, "Save As");
+}
+
+// Written beside the target and moved over it, so a failed save leaves no file behind; the
+// reason of a failure, or nothing.
+std::optional<std::string> WebBrowser::WritePage(const std::string& target) const {
+    const std::filesystem::path final(target), partial(target + ".part");
+    errno = 0;
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out << m_document->Source();
     out.close();
+    std::string why = out ? std::string() : std::generic_category().message(errno ? errno : EIO);
     std::error_code moved;
     if (out) std::filesystem::rename(partial, final, moved);
-    if (!out || moved) {
-        std::filesystem::remove(partial, moved);
-        throw com::Error(PathNotFound, kSource, "The page cannot be saved to " + *target);
-    }
+    if (moved) why = moved.message();
+    if (why.empty()) return std::nullopt;
+    std::filesystem::remove(partial, moved);
+    return why;
 }
 
 const com::DispatchTable<WebBrowser>& WebBrowser::Members() {

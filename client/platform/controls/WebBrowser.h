@@ -52,6 +52,7 @@ private:
     HtmlDocument& RequireDocument(int32_t command) const;
     void Print(int32_t option);
     void SaveAs(int32_t option);
+    std::optional<std::string> WritePage(const std::string& target) const;
     com::Ptr<com::Unknown> DocumentMember() const { return m_document; }
 
     std::string m_url;

@@ -134,3 +134,35 @@ TEST_F(WebBrowserTest, commands_select_copy_print_and_save_through_the_driver) {
     std::filesystem::remove(saved);
     std::filesystem::remove(page);
 }
+
+// A save the browser cannot write (a folder that does not exist, a folder in place of the file)
+// tells the person which file and why, and leaves no file behind.
+TEST_F(WebBrowserTest, a_save_that_cannot_be_written_tells_the_person_and_leaves_no_file) {
+    auto browser = com::Make<WebBrowser>();
+    WebBrowser::RegisterPage("quorvane://unsaved", "<body><p>kept</p></body>");
+    browser->Navigate("quorvane://unsaved");
+    const auto folder = std::filesystem::temp_directory_path() / ("controls-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "taken.html");
+    const struct {
+        std::filesystem::path target;
+        std::string reason;
+    } cases[] = {
+        {folder / "missing" / "report.html", "No such file or directory"},
+        {folder / "taken.html", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        ScriptedUserDriver driver;
+        ScopedUserDriver installed(driver);
+        driver.QueueSave(c.target.string());
+        driver.QueueMessageBox(mb::Ok);
+        browser->ExecWB(olecmd::SaveAs, olecmd::DoDefault);
+        ASSERT_EQ(driver.MessageBoxes().size(), 1u) << c.target;
+        EXPECT_EQ(driver.MessageBoxes()[0].text, "The page cannot be saved to " + c.target.string() + ": " + c.reason);
+        EXPECT_EQ(driver.MessageBoxes()[0].style, mb::OkOnly | mb::Critical);
+        EXPECT_FALSE(std::filesystem::exists(c.target.string() + ".part"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.html")) << "what was there stays";
+    std::filesystem::remove_all(folder);
+    WebBrowser::UnregisterPage("quorvane://unsaved");
+}
