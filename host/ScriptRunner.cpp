@@ -7,6 +7,7 @@
 #include "controls/CommandButton.h"
 #include "controls/KeyCodes.h"
 #include "controls/Form.h"
+#include "controls/IndexTab.h"
 #include "controls/TextBox.h"
 
 #include "com/TextFold.h"
@@ -316,11 +317,28 @@ void ScriptRunner::Galleries(const Args&) {
               << ", buttons:";
         for (const std::string& button : request.buttons) m_out << ' ' << button;
         m_out << '\n';
+        PrintGalleryPages(request.control);
         std::vector<bool> clicked(request.buttons.size(), false);
         if (!clicked.empty()) clicked.front() = true;
         return clicked;
     });
     m_host.ShowGalleries();
+}
+
+// The person looks at each page of the manager's index tab in turn; each page's list is printed.
+void ScriptRunner::PrintGalleryPages(const com::Ptr<com::Unknown>& manager) {
+    const com::Ptr<controls::Control> face = com::Query<controls::Control>(manager);
+    const com::Ptr<controls::IndexTab> tab = face ? ControlNamed<controls::IndexTab>(face, "GalleryTab") : nullptr;
+    if (!tab) return;
+    const std::vector<std::string> captions = tab->Captions();
+    for (int16_t page = 0; page < tab->PageCount(); ++page) {
+        tab->UserClickTab(page);
+        m_out << "  " << captions[static_cast<std::size_t>(page)] << ':';
+        for (const com::Ptr<controls::Control>& gallery : tab->PageControls(page))
+            if (const auto list = ControlNamed<controls::ListView>(gallery, "lvItems"))
+                for (std::size_t i = 0; const auto& item : list->Items()) m_out << (i++ ? ", " : " ") << item->Text();
+        m_out << '\n';
+    }
 }
 
 // The person opens the branches down to the channel in the gallery selection dialog, clicks it

@@ -45,6 +45,7 @@ private:
     void Package(const Args& args);
     void ChooseEditor(const Args& args);
     void Galleries(const Args& args);
+    void PrintGalleryPages(const com::Ptr<com::Unknown>& manager);
     void PickChannel(const Args& args);
     void Key(const Args& args);
     void Type(const Args& args);

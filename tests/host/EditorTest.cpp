@@ -41,7 +41,11 @@ TEST_F(HostFixture, a_path_the_dialog_refuses_keeps_the_current_editor) {
 }
 
 TEST_F(HostFixture, galleries_show_the_editor_manager_in_the_framework_dialog_of_the_definition) {
-    EXPECT_EQ(Run("galleries\n"), "> galleries\nframed dialog \"Galleries\" showing the editor manager, buttons: OK Cancel Help\n");
+    EXPECT_EQ(Run("galleries\n"),
+              "> galleries\nframed dialog \"Galleries\" showing the editor manager, buttons: OK Cancel Help\n"
+              "  Resources: Logo, Team Photo, Banner, Icon Set, Annual Report, Price List, Readme, Broken Upload, "
+              "Intro Video, Jingle\n"
+              "  Controls: Search Box, Login Form, Navigation Bar\n");
     ASSERT_EQ(m_driver.FramedDialogs().size(), 1u);
     const controls::FramedDialogRequest& shown = m_driver.FramedDialogs()[0];
     EXPECT_EQ(shown.height, 5400);  // samples/dialog.axs
