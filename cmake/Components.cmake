@@ -37,9 +37,12 @@ endfunction()
 # deskclient_test(<name> LABEL <label> SOURCES ... LIBS ... [SESSION_BUS <share dir>...] [HEADLESS]):
 # one GoogleTest program whose tests CTest lists one by one. SESSION_BUS: each run gets a session
 # bus of its own that starts the servers whose .service files lie under the share dirs; HEADLESS:
-# that bus and its servers see no display.
+# that bus and its servers see no display. BROWSER: the tests show QtWebEngine; under the sanitizers
+# they (and the viewers they start) accept what its Chromium does that ASan and LSan report:
+# deleting through a base of another size (only switched off process-wide by ASan) and the
+# allocations of the browser's libraries left at exit (tests/sanitizers/lsan.supp names them).
 function(deskclient_test name)
-  cmake_parse_arguments(T "HEADLESS" "LABEL" "SOURCES;LIBS;SESSION_BUS" ${ARGN})
+  cmake_parse_arguments(T "HEADLESS;BROWSER" "LABEL" "SOURCES;LIBS;SESSION_BUS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_SESSION_BUS)
     list(JOIN T_SESSION_BUS ":" share_dirs)
@@ -51,5 +54,11 @@ function(deskclient_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} DISCOVERY_MODE PRE_TEST)
+  set(environment "")
+  if(T_BROWSER)
+    # One value per property: the discovered tests take no lists.
+    set(environment ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0"
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp")
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${T_LABEL} ${environment} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -262,7 +262,6 @@ TEST_F(GuiFixture, rename_in_the_context_menu_offers_the_current_name) {
 }
 
 TEST_F(GuiFixture, report_in_the_context_menu_of_a_tree_channel_opens_its_report_in_the_viewer) {
-    if (qt_test::kBrowserUnavailable) GTEST_SKIP() << qt_test::kBrowserUnavailableReason;  // the viewer shows a browser
     ShowNews();
     WhenMenu("Report");
     QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, TreeRow(kNews));

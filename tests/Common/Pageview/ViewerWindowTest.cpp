@@ -115,7 +115,6 @@ QStringList ShownLines(const QTextBrowser& browser) {
 class ReportSite : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (qt_test::kBrowserUnavailable) GTEST_SKIP() << qt_test::kBrowserUnavailableReason;
         site->ImportSite(std::filesystem::path(PAGEVIEW_SAMPLES_DIR) / "site.json");
         url = outside::PublishContainerReport(site->Server(), kNews);
     }

@@ -52,12 +52,7 @@ struct BrowserScene {
     bool loaded = false;
 };
 
-class BrowserViewTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (qt_test::kBrowserUnavailable) GTEST_SKIP() << qt_test::kBrowserUnavailableReason;
-    }
-};
+class BrowserViewTest : public ::testing::Test {};
 
 }  // namespace
 

@@ -8,17 +8,6 @@
 
 namespace qt_test {
 
-// QtWebEngine's Chromium is not AddressSanitizer-clean (ASan aborts on a new/delete size mismatch
-// inside libQt6WebEngineCore), so under the sanitizers the tests that show a browser skip; the
-// plain build runs them.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kBrowserUnavailable = true;
-#else
-inline constexpr bool kBrowserUnavailable = false;
-#endif
-inline constexpr const char* kBrowserUnavailableReason =
-    "QtWebEngine's Chromium is not AddressSanitizer-clean; the plain build runs this test";
-
 // Shows the window and waits until it is on the (offscreen) screen.
 void ShowAndWait(QWidget& window);
 // A double click as the window system delivers it: press, release, the second press as a double
