@@ -324,7 +324,8 @@ bool QVTreeview::MakeRoomFor(const std::string& key, const com::Ptr<Node>& branc
 
 // --- Refresh ---------------------------------------------------------------------------------
 
-// An object the server cannot give is taken as gone from the server.
+// The root test before a refresh: an object the server cannot give is not the root, and the
+// branch refresh then finds out what became of it.
 com::Ptr<ox::Node> QVTreeview::TryServerNode(const std::string& key) {
     std::string errorText;
     Required(m_server, "the server (Init)");
