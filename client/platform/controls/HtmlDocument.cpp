@@ -92,21 +92,14 @@ struct DocFree {
     void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
 };
 
-// The folded text with, for each folded byte, the offset of the original byte it came from, so a
-// match in folded text maps back to the body text.
-struct FoldedText {
-    std::string text;
-    std::vector<std::size_t> origin;
-};
-
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
     std::size_t length = 1;
     while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
     return length;
 }
 
-FoldedText Fold(std::string_view text) {
-    FoldedText folded;
+HtmlDocument::FoldedBody Fold(std::string_view text) {
+    HtmlDocument::FoldedBody folded;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = CharacterLength(text, i);
         const std::string piece = com::FoldCase(text.substr(i, length));
@@ -148,6 +141,11 @@ HtmlDocument::HtmlDocument(std::string url, std::string source) : m_url(std::mov
     }
 }
 
+const HtmlDocument::FoldedBody& HtmlDocument::Folded() const {
+    if (!m_folded) m_folded = Fold(m_bodyText);
+    return *m_folded;
+}
+
 com::Ptr<HtmlBody> HtmlDocument::Body() {
     if (!m_hasBody) throw com::Error(ObjectNotSet, "HtmlDocument", "The page has no body: " + m_url);
     return com::Make<HtmlBody>(com::Ptr<HtmlDocument>(this));
@@ -170,14 +168,21 @@ bool TextRange::FindText(const std::string& text, std::optional<int32_t> count, 
                                                   : body.size();
     const std::string_view region(body.data() + m_start, limit - m_start);
     const int32_t how = flags.value_or(0);
-    const FoldedText haystack = (how & kFlagMatchCase) ? FoldedText{} : Fold(region);
-    const std::string_view searched = (how & kFlagMatchCase) ? region : std::string_view(haystack.text);
-    const std::string needle = (how & kFlagMatchCase) ? text : com::FoldCase(text);
+    const bool matchCase = how & kFlagMatchCase;
+    // Without match case the region is searched in the document's folded body.
+    const std::vector<std::size_t>* origin = matchCase ? nullptr : &m_document->Folded().origin;
+    const auto foldedAt = [&](std::size_t offset) {
+        return static_cast<std::size_t>(std::lower_bound(origin->begin(), origin->end(), offset) - origin->begin());
+    };
+    const std::size_t first = matchCase ? 0 : foldedAt(m_start);
+    const std::string_view searched =
+        matchCase ? region : std::string_view(m_document->Folded().text).substr(first, foldedAt(limit) - first);
+    const std::string needle = matchCase ? text : com::FoldCase(text);
     for (std::size_t at = searched.find(needle); at != std::string_view::npos; at = searched.find(needle, at + 1)) {
         // Text of stray UTF-8 bytes can match inside a character; such a match is none.
         if (!StartsCharacter(searched, at) || !StartsCharacter(searched, at + needle.size())) continue;
-        const std::size_t start = m_start + ((how & kFlagMatchCase) ? at : haystack.origin[at]);
-        const std::size_t end = m_start + ((how & kFlagMatchCase) ? at + needle.size() : haystack.origin[at + needle.size()]);
+        const std::size_t start = matchCase ? m_start + at : (*origin)[first + at];
+        const std::size_t end = matchCase ? m_start + at + needle.size() : (*origin)[first + at + needle.size()];
         if ((how & kFlagWholeWord) && !IsWholeWord(body, start, end)) continue;
         m_start = start;
         m_end = end;

@@ -8,7 +8,9 @@
 
 #include "com/Object.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace controls {
 
@@ -38,6 +40,15 @@ public:
 
     static const com::DispatchTable<HtmlDocument>& Members();
 
+    // The body text case-folded, with for each folded byte the offset of the body byte it came from
+    // (and the body's size at the end), so a match in folded text maps back. Made on first use and
+    // kept: find-next over a page folds it once, not once a match.
+    struct FoldedBody {
+        std::string text;
+        std::vector<std::size_t> origin;
+    };
+    const FoldedBody& Folded() const;
+
 private:
     std::string m_url;
     std::string m_source;
@@ -46,6 +57,7 @@ private:
     bool m_hasBody = false;
     std::size_t m_selStart = 0;
     std::size_t m_selEnd = 0;
+    mutable std::optional<FoldedBody> m_folded;
 };
 
 // HtmlBody: the body element; createTextRange gives a range over its whole text.
