@@ -8,18 +8,21 @@
 namespace bench {
 
 namespace {
-// Keeps the time per iteration of every run, and whether any run failed, while printing as usual.
+// Keeps the CPU time per iteration of every run (steadier than wall time on a shared machine), and whether any run failed, while printing as usual.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             failed = failed || run.error_occurred;
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                for (const auto& [name, counter] : run.counters) counters[run.benchmark_name() + "|" + name] = counter.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> counters;  // by run name and counter name
     bool failed = false;
 };
 }  // namespace
@@ -33,9 +36,12 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Ratio& r : ratios) {
-        const auto ours = reporter.times.find(r.ours), base = reporter.times.find(r.baseline);
-        if (ours == reporter.times.end() || base == reporter.times.end() || base->second <= 0) continue;
-        PrintRatio(r.ours + " / " + r.baseline, ours->second / base->second, r.aim);
+        const auto& values = r.counter.empty() ? reporter.times : reporter.counters;
+        const std::string suffix = r.counter.empty() ? "" : "|" + r.counter;
+        const auto ours = values.find(r.ours + suffix), base = values.find(r.baseline + suffix);
+        if (ours == values.end() || base == values.end() || base->second <= 0) continue;
+        PrintRatio(r.ours + " / " + r.baseline + (r.counter.empty() ? "" : ", " + r.counter), ours->second / base->second,
+                   r.aim);
     }
     benchmark::Shutdown();
     return reporter.failed ? 1 : 0;

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the registered benchmarks and then prints, for each pair, how many times slower ours is
-// than its baseline measured in the same run, marking those above their aim. Fails (exit status
-// 1) when a benchmark reported an error, so a smoke run catches a broken benchmark; a missed aim
-// is printed, not failed, because a loaded machine misses aims.
+// than its baseline measured in the same run (CPU time of the benchmark thread), marking those
+// above their aim. Fails (exit status 1) when a benchmark reported an error, so a smoke run
+// catches a broken benchmark; a missed aim is printed, not failed, because a loaded machine
+// misses aims.
 
 #include <string>
 #include <utility>
@@ -13,7 +14,8 @@ namespace bench {
 struct Ratio {
     std::string ours;
     std::string baseline;
-    double aim;  // the ratio we aim to stay at or under
+    double aim;            // the ratio we aim to stay at or under
+    std::string counter;   // compares this user counter of the two runs; empty: their times
 };
 
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);

@@ -41,11 +41,17 @@ std::string ChildCollection::ItemGuid(int32_t index) {
         error.recommendedAction = "Read Count again before reading children.";
         m_store->Raise(std::move(error));
     }
+    // Reading items means the children are being enumerated: their fetches follow.
+    if (!m_readAhead) {
+        m_store->ReadChildrenAhead(m_parent);
+        m_readAhead = true;
+    }
     return visible[static_cast<std::size_t>(index)]->guid;
 }
 
 void ChildCollection::MarkStale() {
     m_all.reset();
+    m_readAhead = false;
     m_visible.reset();
 }
 

@@ -38,6 +38,7 @@ private:
     int32_t m_filter = 0;
     std::optional<std::vector<ChildEntry>> m_all;
     std::optional<std::vector<const ChildEntry*>> m_visible;  // m_all after the filter
+    bool m_readAhead = false;  // the children's rows were read ahead since the list was read
 };
 
 }  // namespace outside

@@ -8,6 +8,7 @@ namespace outside {
 
 namespace {
 constexpr std::size_t kKeptErrors = 256;
+constexpr std::size_t kKeptOptions = 1024;
 
 constexpr char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS nodes(
@@ -24,9 +25,32 @@ CREATE TABLE IF NOT EXISTS users(guid TEXT PRIMARY KEY, path TEXT NOT NULL, is_g
 CREATE TABLE IF NOT EXISTS well_known(kind INTEGER PRIMARY KEY, guid TEXT NOT NULL);
 )sql";
 
-constexpr char kNodeColumns[] =
+const std::string kNodeColumns =
     "SELECT guid, IFNULL(parent, ''), name, type, flags, rights, scope, mime, state, approval, modified, "
-    "IFNULL(target, '') FROM nodes WHERE guid = ?1";
+    "IFNULL(target, '') FROM nodes ";
+const std::string kNodeByGuid = kNodeColumns + "WHERE guid = ?1";
+// With, for each child, whether it has children of its own.
+const std::string kNodesByParent =
+    "SELECT guid, IFNULL(parent, ''), name, type, flags, rights, scope, mime, state, approval, modified, "
+    "IFNULL(target, ''), EXISTS(SELECT 1 FROM nodes AS c WHERE c.parent = n.guid) FROM nodes AS n WHERE parent = ?1";
+
+// The record of the row a statement of node columns stands on.
+NodeRecord RecordOf(sql::Statement& select) {
+    NodeRecord r;
+    r.guid = select.Text(0);
+    r.parent = select.Text(1);
+    r.name = select.Text(2);
+    r.type = static_cast<int32_t>(select.Int(3));
+    r.flags = static_cast<int32_t>(select.Int(4));
+    r.rights = static_cast<int32_t>(select.Int(5));
+    r.scope = select.Text(6);
+    r.mimeType = select.Text(7);
+    r.state = static_cast<int32_t>(select.Int(8));
+    r.approval = static_cast<int32_t>(select.Int(9));
+    r.lastModified = select.Real(10);
+    r.target = select.Text(11);
+    return r;
+}
 }  // namespace
 
 ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)) { m_db.Execute(kSchema); }
@@ -72,8 +96,11 @@ std::optional<ErrorRecord> ServerStore::FindError(const std::string& description
 
 void ServerStore::SetOption(const std::string& name, const std::string& value) {
     m_options[name] = value;
+    // The log keeps the newest settings only: fetches switch an option twice each, all day long.
+    if (m_optionLog.size() >= 2 * kKeptOptions)
+        m_optionLog.erase(m_optionLog.begin(), m_optionLog.begin() + static_cast<std::ptrdiff_t>(kKeptOptions));
     m_optionLog.emplace_back(name, value);
-    if (name == "CompactRepresentation") m_compact = com::FoldCase(value) == com::FoldCase("True");
+    if (name == "CompactRepresentation") m_compact = com::EqualsNoCase(value, "True");
 }
 
 std::string ServerStore::Option(const std::string& name) const {
@@ -82,25 +109,28 @@ std::string ServerStore::Option(const std::string& name) const {
 }
 
 std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
+    if (const auto ahead = m_readAhead.find(guid); ahead != m_readAhead.end()) {
+        NodeRecord record = std::move(ahead->second);
+        m_readAhead.erase(ahead);
+        return record;
+    }
     Enter(Operation::NodeRead);
-    auto select = m_db.Cached(kNodeColumns);
+    auto select = m_db.Cached(kNodeByGuid);
     select->Bind(1, guid);
     if (!select->Step()) return std::nullopt;
-    NodeRecord r;
-    r.guid = select->Text(0);
-    r.parent = select->Text(1);
-    r.name = select->Text(2);
-    r.type = static_cast<int32_t>(select->Int(3));
-    r.flags = static_cast<int32_t>(select->Int(4));
-    r.rights = static_cast<int32_t>(select->Int(5));
-    r.scope = select->Text(6);
-    r.mimeType = select->Text(7);
-    r.state = static_cast<int32_t>(select->Int(8));
-    r.approval = static_cast<int32_t>(select->Int(9));
-    r.lastModified = select->Real(10);
-    r.target = select->Text(11);
-    select->Reset();
-    return r;
+    return RecordOf(*select);
+}
+
+void ServerStore::ReadChildrenAhead(const std::string& parent) {
+    Enter(Operation::NodeRead);
+    auto select = m_db.Cached(kNodesByParent);
+    select->Bind(1, parent);
+    while (select->Step()) {
+        NodeRecord record = RecordOf(*select);
+        if (select->Int(12) == 0) m_childless.insert(record.guid);
+        std::string guid = record.guid;
+        m_readAhead.insert_or_assign(std::move(guid), std::move(record));
+    }
 }
 
 NodeRecord ServerStore::RequireNode(const std::string& guid, Operation op) {
@@ -132,6 +162,7 @@ std::vector<NamedValue> ServerStore::ReadContents(const std::string& guid) {
 }
 
 std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
+    if (m_childless.erase(parent)) return {};  // known from a read ahead
     Enter(Operation::ChildrenRead);
     auto select = m_db.Cached("SELECT guid, type FROM nodes WHERE parent = ?1 ORDER BY position");
     select->Bind(1, parent);
@@ -161,6 +192,7 @@ std::string ServerStore::RootProperty(const std::string& name) {
 }
 
 void ServerStore::Invalidate(const std::string& guid) {
+    ForgetReadAhead();
     const auto found = m_live.find(guid);
     if (found == m_live.end()) return;
     if (auto state = found->second.lock()) state->MarkStale();

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
     }
     std::string Option(const std::string& name) const;  // empty when not set
     bool Compact() const { return m_compact; }
+    // The options set, oldest first (the newest thousand or more).
     const std::vector<std::pair<std::string, std::string>>& OptionLog() const { return m_optionLog; }
 
     std::optional<NodeRecord> ReadNode(const std::string& guid);
@@ -51,14 +53,22 @@ public:
     std::vector<NamedValue> ReadProperties(const std::string& guid);
     std::vector<NamedValue> ReadContents(const std::string& guid);
     std::vector<ChildEntry> ReadChildren(const std::string& parent);
+    // Reads the whole rows of the parent's children in one query, so that the fetches which
+    // usually follow an enumeration come from memory; ReadNode takes each row once. Any write,
+    // import or dropped cache forgets them.
+    void ReadChildrenAhead(const std::string& parent);
     std::string RootGuid();                            // NoSite when nothing was imported
     std::string RootProperty(const std::string& name);  // empty when absent
 
     // Live node states, so that a write can make their next read come from the database.
     void Track(const std::string& guid, const std::shared_ptr<NodeState>& state) { m_live[guid] = state; }
-    void Invalidate(const std::string& guid);
+    void Invalidate(const std::string& guid);  // also forgets every row read ahead
     void ForgetReleased();  // drops the entries of node states no object holds any more
-    void ForgetRoot() { m_rootGuid.clear(); }
+    // The site changed or the cache was dropped: the root and every row read ahead are forgotten.
+    void ForgetRoot() {
+        m_rootGuid.clear();
+        ForgetReadAhead();
+    }
 
 private:
     sql::Database m_db;
@@ -72,6 +82,13 @@ private:
     bool m_compact = false;
     std::string m_rootGuid;
     std::unordered_map<std::string, std::weak_ptr<NodeState>> m_live;
+    void ForgetReadAhead() {
+        m_readAhead.clear();
+        m_childless.clear();
+    }
+
+    std::unordered_map<std::string, NodeRecord> m_readAhead;
+    std::unordered_set<std::string> m_childless;  // read-ahead rows known to have no children
 };
 
 }  // namespace outside

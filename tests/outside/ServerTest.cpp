@@ -77,6 +77,27 @@ TEST_F(ServerTest, refresh_true_makes_the_next_reads_of_that_node_come_from_the_
     EXPECT_EQ(Calls("ChildrenRead"), childReads + 1);
 }
 
+// Reading a collection's items reads the children's rows in one go; what follows comes from
+// memory until a write, which the next fetch then sees.
+TEST_F(ServerTest, enumerated_children_come_from_one_read_and_writes_are_seen_after_it) {
+    const std::string news = test::GuidAt(*m_server, "Channels/News");
+    const std::string empty = m_site->CreateNode(news, "Empty", ox::ntChannel);
+    auto children = m_server->GetNodeByGuid(news, true)->Children();
+    std::vector<std::string> guids;
+    for (int32_t i = 0, count = children->Count(); i < count; ++i) guids.push_back(children->ItemGuid(i));
+    ASSERT_GE(guids.size(), 3u);
+    const int64_t nodeReads = Calls("NodeRead"), childReads = Calls("ChildrenRead");
+    EXPECT_EQ(m_server->GetNodeByGuid(guids[0], true)->Name(), "Quarterly Results");
+    EXPECT_EQ(m_server->GetNodeByGuid(guids[0], true)->Children()->Count(), 0);
+    EXPECT_EQ(Calls("NodeRead"), nodeReads);
+    EXPECT_EQ(Calls("ChildrenRead"), childReads);
+
+    m_site->Rename(guids[1], "Renamed meanwhile");
+    EXPECT_EQ(m_server->GetNodeByGuid(guids[1], true)->Name(), "Renamed meanwhile");
+    m_site->CreateNode(empty, "Now a child", ox::ntChannel);
+    EXPECT_EQ(m_server->GetNodeByGuid(empty, true)->Children()->Count(), 1) << "read ahead as childless before";
+}
+
 TEST_F(ServerTest, compact_fetches_read_the_row_only_and_options_are_recorded) {
     const std::string press = test::GuidAt(*m_server, "Channels/Press Releases");
     const std::string news = test::GuidAt(*m_server, "Channels/News");

@@ -65,6 +65,12 @@ Ptr<T> Make(Args&&... args) {
     return Ptr<T>(new T(std::forward<Args>(args)...));
 }
 
+// Make in storage the class allocates from itself (its operator new(size, where)).
+template <class T, class Where, class... Args>
+Ptr<T> MakeIn(Where& where, Args&&... args) {
+    return Ptr<T>(new (where) T(std::forward<Args>(args)...));
+}
+
 // QueryInterface: the object's face T, or nothing when the object does not answer T::IID.
 template <class T>
 Ptr<T> Query(Unknown* from) {

@@ -1,5 +1,7 @@
 #include "TextFold.h"
 
+#include <absl/hash/hash.h>
+
 #include <clocale>
 #include <cstdint>
 #include <cwctype>
@@ -93,28 +95,36 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (IsAscii(a) && IsAscii(b)) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-        return true;
+    // One pass while both are ASCII: an ASCII difference decides, since folding what follows
+    // cannot change the folded text before it.
+    if (a.size() == b.size()) {
+        std::size_t i = 0;
+        for (; i < a.size(); ++i) {
+            const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if ((x | y) >= 0x80) break;
+            if (LowerAscii(static_cast<char>(x)) != LowerAscii(static_cast<char>(y))) return false;
+        }
+        if (i == a.size()) return true;
+    } else if (IsAscii(a) && IsAscii(b)) {
+        return false;
     }
     return FoldCase(a) == FoldCase(b);
 }
 
 std::size_t NoCaseHash::operator()(std::string_view text) const noexcept {
-    // FNV-1a over the folded bytes; ASCII is folded on the fly, anything else through FoldCase.
-    constexpr uint64_t kBasis = 1469598103934665603ull, kPrime = 1099511628211ull;
-    uint64_t h = kBasis;
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            h = kBasis;
-            for (char f : FoldCase(text)) h = (h ^ static_cast<unsigned char>(f)) * kPrime;
-            break;
+    // Short ASCII text (keys nearly always are) is lowered into a buffer on the stack and hashed
+    // whole; anything else is folded first. Both hash the same folded bytes.
+    char lowered[128];
+    if (text.size() <= sizeof lowered) {
+        unsigned char seen = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            seen |= c;
+            lowered[i] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + 32 : c);
         }
-        h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * kPrime;
+        if (seen < 0x80) return absl::HashOf(std::string_view(lowered, text.size()));
     }
-    return static_cast<std::size_t>(h);
+    return absl::HashOf(std::string_view(FoldCase(text)));
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {

@@ -14,8 +14,9 @@ std::string FoldCase(std::string_view text);
 int CompareNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
-// Hash and equality for containers keyed by text without regard to case; ASCII text is folded on
-// the fly, so a lookup allocates nothing.
+// Hash and equality for containers keyed by text without regard to case; short ASCII text is
+// folded on the stack, so a lookup allocates nothing. The hash is well mixed in all its bits, as
+// open-addressing tables need.
 struct NoCaseHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const noexcept;

@@ -4,6 +4,8 @@
 // only mark the order stale, and it is sorted when next read. A removed node answers nothing
 // (35605).
 
+#include "controls/NodePool.h"
+
 #include "com/Object.h"
 
 #include <string>
@@ -16,6 +18,11 @@ class TreeView;
 class Node final : public com::Object<Node> {
 public:
     Node(TreeView* tree, std::string key, std::string text);
+
+    // Nodes live in their tree's pool (com::MakeIn); the last release hands the block back there.
+    static void* operator new(std::size_t size, NodePool& pool) { return pool.Allocate(size); }
+    static void operator delete(void* block, NodePool&) noexcept { NodePool::Free(block); }
+    static void operator delete(void* block) noexcept { NodePool::Free(block); }
 
     const std::string& Key() const;
     void SetKey(std::string key);  // an empty key removes it; another node's key fails with 35602

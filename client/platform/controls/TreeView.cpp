@@ -18,12 +18,17 @@ constexpr int16_t LeftButton = 1;
 bool IsNoImage(const com::Variant& image) { return image.IsMissing() || image.IsEmpty(); }
 }  // namespace
 
-TreeView::TreeView() : m_root(com::Make<Node>(this, std::string(), std::string())), m_font(com::Make<controls::Font>()) {}
+TreeView::TreeView()
+    : m_pool(NodePool::Open()),
+      m_root(com::MakeIn<Node>(m_pool, this, std::string(), std::string())),
+      m_font(com::Make<controls::Font>()) {}
 
+// The nodes go back to the pool as the members go; the pool itself goes with its last node.
 TreeView::~TreeView() {
     for (const com::Ptr<Node>& node : m_order)
         if (node) node->m_tree = nullptr;
     m_root->m_tree = nullptr;
+    m_pool.Close();
 }
 
 com::Ptr<controls::Nodes> TreeView::Nodes() { return com::Make<controls::Nodes>(com::Ptr<TreeView>(this)); }
@@ -65,7 +70,7 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
             default: throw com::Error::Runtime(com::err::InvalidArgument, kSource, "relationship");
         }
     }
-    com::Ptr<Node> node = com::Make<Node>(this, key, text);
+    com::Ptr<Node> node = com::MakeIn<Node>(m_pool, this, key, text);
     // One hash step both tests and claims the key; a refused node just goes.
     if (!key.empty() && !m_byKey.emplace(node->m_key, node.Get()).second) {
         node->m_tree = nullptr;

@@ -155,6 +155,7 @@ private:
     void CollectVisible(const Node& parent, std::vector<Node*>& out) const;
     Node* RowAt(float y) const;
 
+    NodePool& m_pool;  // first: every node below comes from it
     com::Ptr<Node> m_root;  // hidden parent of the top-level nodes
     mutable std::vector<com::Ptr<Node>> m_order;  // owns every node; removed slots are empty
     mutable std::size_t m_holes = 0;

@@ -68,6 +68,31 @@ TEST_F(TreeViewTest, remove_takes_the_whole_branch_by_key_index_or_node) {
     EXPECT_EQ(tree->Count(), 0);
 }
 
+// Nodes share their tree's storage; one a host keeps outlives both its removal and the tree,
+// and the storage goes with the last node. Enough nodes for several chunks, and removals whose
+// storage the later adds reuse.
+TEST_F(TreeViewTest, nodes_kept_past_removal_or_past_the_tree_answer_35605_and_go_with_their_last_reference) {
+    tree.Reset();
+    const int64_t before = com::Unknown::LiveObjects();
+    tree = com::Make<TreeView>();
+    com::Ptr<Node> removed = Add("removed", "R");
+    com::Ptr<Node> kept = Add("kept", "K");
+    for (int i = 0; i < 300; ++i) Add("k" + std::to_string(i), "", "kept");
+    tree->Remove("removed");
+    for (int i = 0; i < 300; i += 2) tree->Remove("k" + std::to_string(i));
+    for (int i = 0; i < 300; ++i) Add("again" + std::to_string(i), "Again");
+    EXPECT_EQ(tree->Count(), 1 + 150 + 300);
+    EXPECT_EQ(tree->Item("k299")->Parent().Get(), kept.Get());
+    tree.Reset();
+    for (const com::Ptr<Node>& node : {removed, kept}) {
+        EXPECT_FALSE(node->IsInTree());
+        ExpectError(35605, [&] { node->Text(); });
+    }
+    removed.Reset();
+    kept.Reset();
+    EXPECT_EQ(com::Unknown::LiveObjects(), before) << "the tree and every node are gone";
+}
+
 TEST_F(TreeViewTest, missing_element_fails_with_35601_and_a_taken_key_with_35602) {
     Add("a", "A");
     ExpectError(35601, [&] { tree->Item("nope"); });
