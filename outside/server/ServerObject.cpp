@@ -120,4 +120,9 @@ com::Variant ServerObject::Invoke(com::DispId id, com::CallKind kind, std::span<
     return NodeTable<ServerObject>().Invoke(*this, id, kind, args);
 }
 
+bool ServerObject::HasEntry(com::DispId id, com::CallKind kind) const {
+    if (id >= kFirstServerId) return ServerTable().HasEntry(id, kind);
+    return NodeTable<ServerObject>().HasEntry(id, kind);
+}
+
 }  // namespace outside

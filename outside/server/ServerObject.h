@@ -34,6 +34,7 @@ public:
     // Late binding answers the server's members and the root node's.
     com::DispId IdOfName(std::string_view name) const override;
     com::Variant Invoke(com::DispId id, com::CallKind kind, std::span<com::Variant> args) override;
+    bool HasEntry(com::DispId id, com::CallKind kind) const override;
 
 private:
     static const com::DispatchTable<ServerObject>& ServerTable();

@@ -167,6 +167,8 @@ public:
         return m_entries[Find(id, kind)].call(self, args);
     }
 
+    bool HasEntry(DispId id, CallKind kind) const { return m_byIdKind.contains(Slot(id, kind)); }
+
     const std::vector<DispatchEntry<C>>& Entries() const { return m_entries; }
 
 private:

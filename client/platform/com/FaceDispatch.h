@@ -16,6 +16,7 @@ public:
         const Ptr<Face> keep = m_face;  // a member may release the view's last reference
         return Face::FaceMembers().Invoke(*keep, id, kind, args);
     }
+    bool HasEntry(DispId id, CallKind kind) const override { return Face::FaceMembers().HasEntry(id, kind); }
 
 private:
     ~FaceDispatch() override = default;

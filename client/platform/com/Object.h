@@ -43,6 +43,11 @@ public:
         else throw Error::Runtime(err::NotSupported);
     }
 
+    bool HasEntry(DispId id, CallKind kind) const override {
+        if constexpr (requires { Derived::Members(); }) return Derived::Members().HasEntry(id, kind);
+        else return Dispatch::HasEntry(id, kind);
+    }
+
 protected:
     ~Object() override = default;
 };
