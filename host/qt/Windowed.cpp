@@ -6,6 +6,7 @@
 #include "remote/Bus.h"
 
 #include "qt/BusPump.h"
+#include "qt/DesktopIdentity.h"
 #include "qt/FormWindows.h"
 #include "qt/QtUserDriver.h"
 #include "qt/WebEngineSetup.h"
@@ -54,7 +55,7 @@ outside::ContentServer::ImportProgress ImportProgressBar() {
 int RunWindowed(const HostOptions& options, int argc, char** argv) {
     qtfront::PrepareWebEngine();  // the report viewer shows a browser
     QApplication application(argc, argv);
-    QApplication::setApplicationName("deskhost");
+    qtfront::SetDesktopIdentity("deskhost");
     qtfront::QtUserDriver driver;
     const controls::ScopedUserDriver installed(driver);
     const qtfront::FormWindows formWindows;  // the viewer and any other form a component opens

@@ -5,6 +5,7 @@
 #include "ViewerServer.h"
 
 #include "qt/BusPump.h"
+#include "qt/DesktopIdentity.h"
 #include "qt/QtUserDriver.h"
 #include "qt/WebEngineSetup.h"
 
@@ -30,6 +31,7 @@ int Run(char* programName, const std::function<void()>& show) {
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    qtfront::SetDesktopIdentity("pageview");
     return RunViewer(show);
 }
 
