@@ -13,7 +13,7 @@ function(deskclient_component target name)
   set(entry "${name}\t$<TARGET_FILE_NAME:${target}>")
   if(C_SERVED_BY)
     string(APPEND entry "\t../bin/$<TARGET_FILE_NAME:${C_SERVED_BY}>")  # programs live in bin/ beside lib/
-    deskclient_bus_service(${C_SERVED_BY} ${name} ${CMAKE_BINARY_DIR}/share/dbus-1/services)
+    deskclient_bus_service(${C_SERVED_BY} ${name} ${PROJECT_BINARY_DIR}/share/dbus-1/services)
   endif()
   set_property(GLOBAL APPEND PROPERTY DESKCLIENT_COMPONENTS "${entry}")
 endfunction()
@@ -23,6 +23,7 @@ endfunction()
 # A session bus finds it where XDG_DATA_DIRS names the folder's grandparent (share/).
 function(deskclient_bus_service program name folder)
   set(bus_name "com.quorvane.DeskClient.${name}")
+  set_property(GLOBAL APPEND PROPERTY DESKCLIENT_BUS_SERVICES "${bus_name}=${program}")  # installed by Sdk.cmake
   file(GENERATE OUTPUT ${folder}/${bus_name}.service
        CONTENT "[D-BUS Service]\nName=${bus_name}\nExec=$<TARGET_FILE:${program}> --serve\n")
 endfunction()

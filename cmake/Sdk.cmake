@@ -60,15 +60,19 @@ function(deskclient_sdk_library target export_name)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${wrapped}")
 
   if(L_HEADERS)
-    list(GET L_HEADERS 0 from)
-    list(GET L_HEADERS 1 into)
-    set(excluded "")
-    foreach(folder IN LISTS L_EXCLUDE)
-      list(APPEND excluded PATTERN ${folder} EXCLUDE)
-    endforeach()
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${from}/ DESTINATION ${DESKCLIENT_INCLUDE_ROOT}/${into}
-            COMPONENT sdk FILES_MATCHING PATTERN "*.h" ${excluded})
+    deskclient_sdk_headers(${L_HEADERS} EXCLUDE ${L_EXCLUDE})
   endif()
+endfunction()
+
+# deskclient_sdk_headers(<source folder> <folder under include/deskclient> [EXCLUDE <subfolder>...])
+function(deskclient_sdk_headers from into)
+  cmake_parse_arguments(H "" "" "EXCLUDE" ${ARGN})
+  set(excluded "")
+  foreach(folder IN LISTS H_EXCLUDE)
+    list(APPEND excluded PATTERN ${folder} EXCLUDE)
+  endforeach()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${from}/ DESTINATION ${DESKCLIENT_INCLUDE_ROOT}/${into}
+          COMPONENT sdk FILES_MATCHING PATTERN "*.h" ${excluded})
 endfunction()
 
 # deskclient_pkgconfig(<file name> <library> <description> [REQUIRES ...] [ROOT <include root>]):
@@ -103,11 +107,16 @@ function(deskclient_install_sdk)
   deskclient_sdk_library(deskcontrols Controls       HEADERS client/platform/controls   controls     NAMESPACES controls)
   deskclient_sdk_library(deskqt       Qt             HEADERS client/platform/qt         qt           NAMESPACES qtfront)
   deskclient_sdk_library(oxinterfaces Interfaces     HEADERS client/shared/interfaces   interfaces)
-  deskclient_sdk_library(Panelkit     Panelkit       HEADERS client/Widgets             Panelkit     ROOT Panelkit NAMESPACES Panelkit EventBatch)
+  # The change batcher hosts make (CEventHandler) is a template over the client-common module,
+  # so the two components that instantiate it export their copy of the module with it.
+  deskclient_sdk_headers(client/shared/EventBatch EventBatch)
+  deskclient_sdk_headers(client/shared/OxCliCmn OxCliCmn)
+  deskclient_sdk_library(Panelkit     Panelkit       HEADERS client/Widgets             Panelkit     ROOT Panelkit
+                         NAMESPACES Panelkit EventBatch OxCliCmn)
   deskclient_sdk_library(Markupdesk   Markupdesk     HEADERS client/Markupdesk          Markupdesk   NAMESPACES Markupdesk)
   deskclient_sdk_library(Formwork     Formwork       HEADERS client/Common/Formwork     Formwork     NAMESPACES Formwork)
   deskclient_sdk_library(Mishap       Mishap         HEADERS client/Mishap              Mishap       NAMESPACES Mishap)
-  deskclient_sdk_library(Pageview     Pageview       HEADERS client/Common/Pageview     Pageview     ROOT Pageview NAMESPACES Pageview EventBatch
+  deskclient_sdk_library(Pageview     Pageview       HEADERS client/Common/Pageview     Pageview     ROOT Pageview NAMESPACES Pageview EventBatch OxCliCmn
                          EXCLUDE program help)
   deskclient_sdk_library(oxsqlite     Sqlite         HEADERS outside/sqlite             sqlite)
   deskclient_sdk_library(oxserver     ContentServer  HEADERS outside/server             server       NAMESPACES outside ox)
@@ -125,6 +134,17 @@ function(deskclient_install_sdk)
   # The transport the registry loads by name for classes served by a program (no host links it).
   set_target_properties(deskremote PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS deskremote LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT sdk)
+  # The session bus needs an absolute Exec path, so each .service file is written for the prefix
+  # installed into: the one thing a moved installation must install again.
+  get_property(services GLOBAL PROPERTY DESKCLIENT_BUS_SERVICES)
+  foreach(service IN LISTS services)
+    string(REPLACE "=" ";" service "${service}")
+    list(GET service 0 bus_name)
+    list(GET service 1 program)
+    install(CODE "file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services/${bus_name}.service\"
+  \"[D-BUS Service]\\nName=${bus_name}\\nExec=\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}> --serve\\n\")"
+            COMPONENT sdk)
+  endforeach()
   # The viewer opens its help book beside the program.
   install(FILES ${PROJECT_SOURCE_DIR}/client/Common/Pageview/help/deskhelp.chm DESTINATION ${CMAKE_INSTALL_BINDIR}
           COMPONENT sdk)

@@ -40,6 +40,7 @@ int Serve(char* programName, ViewerServer& server) {
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QApplication application(argc, argv);
+    qtfront::SetDesktopIdentity("pageview");
     remote::Bus& bus = server.Bus();
     qtfront::BusPump pump(bus.Fd(), [&bus] { bus.ProcessPending(); }, [&bus] { return bus.PollTimeoutMs(); });
     QTimer firstCallWait;  // ends a server no host asked anything of
