@@ -85,6 +85,7 @@ function(deskclient_pkgconfig name library description)
   endif()
   list(JOIN P_REQUIRES " " requires)
   file(RELATIVE_PATH up ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" up "${up}")
   file(WRITE ${PROJECT_BINARY_DIR}/pkgconfig/${name}.pc
 "prefix=\${pcfiledir}/${up}
 libdir=\${prefix}/${CMAKE_INSTALL_LIBDIR}
@@ -141,6 +142,9 @@ function(deskclient_install_sdk)
     string(REPLACE "=" ";" service "${service}")
     list(GET service 0 bus_name)
     list(GET service 1 program)
+    if(NOT program IN_LIST programs)
+      continue()  # a test's server, not installed
+    endif()
     install(CODE "file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services/${bus_name}.service\"
   \"[D-BUS Service]\\nName=${bus_name}\\nExec=\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${program}> --serve\\n\")"
             COMPONENT sdk)
