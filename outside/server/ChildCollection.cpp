@@ -34,7 +34,9 @@ std::string ChildCollection::ItemGuid(int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= visible.size()) {
         ErrorRecord error;
         error.number = server_err::OutOfRange;
-        error.description = "Child " + std::to_string(index) + " of " + m_parent + " is out of range (" +
+        const std::optional<NodeRecord> parent = m_store->ReadNode(m_parent);
+        error.description = "Child " + std::to_string(index) + " of " + (parent ? Described(*parent) : m_parent) +
+                            " is out of range (" +
                             std::to_string(visible.size()) + " children).";
         error.sourceText2 = "Children.ItemGuid";
         error.extraInfo = m_parent;

@@ -21,6 +21,12 @@ struct NodeRecord {
     std::string target;    // the node a shortcut stands for
 };
 
+// How error descriptions name a node: by the name a person sees, with the GUID that tells apart
+// nodes of the same name ("Channels" ({...})).
+inline std::string Described(const NodeRecord& node) {
+    return node.name.empty() ? node.guid : "\"" + node.name + "\" (" + node.guid + ")";
+}
+
 struct ChildEntry {
     std::string guid;
     int32_t type = 0;

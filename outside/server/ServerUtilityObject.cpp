@@ -49,7 +49,7 @@ int32_t ServerUtilityObject::StateOf(const com::Ptr<ox::Server>& server, const c
     ServerStore& store = StoreOf(server);
     store.Enter(Operation::WorkflowState);
     const NodeRecord& record = NodeOf(node).State().Record();
-    if (record.type != type) Refuse(store, "The node " + record.guid + " is not a " + kind + ".", "WorkflowState");
+    if (record.type != type) Refuse(store, "The node " + Described(record) + " is not a " + kind + ".", "WorkflowState");
     return record.state;
 }
 

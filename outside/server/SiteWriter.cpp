@@ -57,9 +57,9 @@ NodeRecord SiteWriter::Require(const std::string& guid) { return m_store.Require
 void SiteWriter::RequireContainer(const NodeRecord& parent, const NodeRecord& child) {
     const bool leaf = parent.type == ox::ntPage || parent.type == ox::ntPosting || parent.type == ox::ntResource ||
                       parent.type == ox::ntTemplate || parent.type == ox::ntControl || parent.type == ox::ntGroupRights;
-    if (leaf) Refuse("The node " + parent.guid + " cannot hold other nodes.", parent.guid);
+    if (leaf) Refuse("The node " + Described(parent) + " cannot hold other nodes.", parent.guid);
     if (child.guid == parent.guid || IsInside(parent.guid, child.guid))
-        Refuse("The node " + child.guid + " cannot move inside itself.", child.guid);
+        Refuse("The node " + Described(child) + " cannot move inside itself.", child.guid);
 }
 
 bool SiteWriter::IsInside(const std::string& guid, const std::string& ancestor) {
@@ -121,7 +121,7 @@ void SiteWriter::Rename(const std::string& guid, const std::string& name) {
 void SiteWriter::Move(const std::string& guid, const std::string& newParentGuid) {
     m_store.Enter(Operation::Write);
     const NodeRecord node = Require(guid);
-    if (node.parent.empty() || IsWellKnown(guid)) Refuse("The node " + guid + " cannot move.", guid);
+    if (node.parent.empty() || IsWellKnown(guid)) Refuse("The node " + Described(node) + " cannot move.", guid);
     RequireContainer(Require(newParentGuid), node);
     sql::Transaction transaction(m_store.Db());
     PlaceUnder(guid, newParentGuid);
@@ -137,7 +137,7 @@ void SiteWriter::Delete(const std::string& guid) {
                                      ? m_store.RootProperty(std::string(type->recyclerProperty))
                                      : std::string();
     if (node.parent.empty() || guid == recycler || IsWellKnown(guid))
-        Refuse("The node " + guid + " cannot be deleted.", guid);
+        Refuse("The node " + Described(node) + " cannot be deleted.", guid);
     sql::Transaction transaction(m_store.Db());
     if (recycler.empty() || IsInside(guid, recycler)) RemoveForGood(guid);
     else PlaceUnder(guid, recycler);
@@ -169,7 +169,7 @@ void SiteWriter::Approve(const std::string& guid) {
     const ApprovedState* approved = nullptr;
     for (const auto& entry : kApprovedStates)
         if (entry.type == node.type) approved = &entry;
-    if (!approved) Refuse("Only postings, pages and templates can be approved.", guid);
+    if (!approved) Refuse("The node " + Described(node) + " cannot be approved: only postings, pages and templates can.", guid);
     sql::Transaction transaction(m_store.Db());
     auto update =
         m_store.Db().Cached("UPDATE nodes SET state = ?2, approval = 1, modified = ?3 WHERE guid = ?1");

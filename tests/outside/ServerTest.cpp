@@ -132,7 +132,10 @@ TEST_F(ServerTest, type_filter_keeps_children_whose_type_lies_inside_the_mask_in
     auto news = At("Channels/News")->Children();
     news->SetTypeFilter(ox::ntPosting);
     EXPECT_EQ(news->Count(), 8) << "a posting's two type bits both lie in the mask";
-    EXPECT_EQ(::test::ErrorOf([&] { news->ItemGuid(8); }).Number(), com::err::SubscriptOutOfRange);
+    const com::Error outside = ::test::ErrorOf([&] { news->ItemGuid(8); });
+    EXPECT_EQ(outside.Number(), com::err::SubscriptOutOfRange);
+    EXPECT_EQ(outside.Description(),
+              "Child 8 of \"News\" (" + At("Channels/News")->Guid() + ") is out of range (8 children).");
 }
 
 TEST_F(ServerTest, node_fields_come_from_the_site) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -168,17 +169,35 @@ TEST_F(WriteTest, removing_a_branch_for_good_removes_everything_below_it) {
         EXPECT_EQ(::test::ErrorOf([&] { m_server->GetNodeByGuid(gone, true); }).Number(), server_err::NodeNotFound);
 }
 
-TEST_F(WriteTest, refused_writes_change_nothing) {
+TEST_F(WriteTest, refused_writes_change_nothing_and_name_the_node_by_name_and_guid) {
     const std::string channels = Guid("Channels");
     const std::string news = Guid("Channels/News");
     const std::string posting = Guid("Channels/News/Product Launch");
-    EXPECT_EQ(::test::ErrorOf([&] { m_site->Move(channels, news); }).Number(), server_err::BadRequest) << "a root stays";
-    EXPECT_EQ(::test::ErrorOf([&] { m_site->Move(news, Guid("Channels/News/Local News")); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(::test::ErrorOf([&] { m_site->CreateNode(posting, "x", ox::ntPage); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(::test::ErrorOf([&] { m_site->Approve(news); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(::test::ErrorOf([&] { m_site->Delete(channels); }).Number(), server_err::BadRequest);
-    EXPECT_EQ(::test::ErrorOf([&] { m_site->Rename("{00000000-0000-0000-0000-000000000009}", "x"); }).Number(),
-              server_err::NodeNotFound);
+    const std::string local = Guid("Channels/News/Local News");
+    const std::string missing = "{00000000-0000-0000-0000-000000000009}";
+    const struct {
+        std::function<void()> write;
+        int32_t number;
+        std::string description;
+    } cases[] = {
+        {[&] { m_site->Move(channels, news); }, server_err::BadRequest,
+         "The node \"Channels\" (" + channels + ") cannot move."},
+        {[&] { m_site->Move(news, local); }, server_err::BadRequest,
+         "The node \"News\" (" + news + ") cannot move inside itself."},
+        {[&] { m_site->CreateNode(posting, "x", ox::ntPage); }, server_err::BadRequest,
+         "The node \"Product Launch\" (" + posting + ") cannot hold other nodes."},
+        {[&] { m_site->Approve(news); }, server_err::BadRequest,
+         "The node \"News\" (" + news + ") cannot be approved: only postings, pages and templates can."},
+        {[&] { m_site->Delete(channels); }, server_err::BadRequest,
+         "The node \"Channels\" (" + channels + ") cannot be deleted."},
+        {[&] { m_site->Rename(missing, "x"); }, server_err::NodeNotFound,
+         "The node " + missing + " does not exist on the server."},
+    };
+    for (const auto& refused : cases) {
+        const com::Error error = ::test::ErrorOf(refused.write);
+        EXPECT_EQ(error.Number(), refused.number) << refused.description;
+        EXPECT_EQ(error.Description(), refused.description);
+    }
     EXPECT_EQ(m_server->GetNodeByGuid(news, true)->ParentGuid(), channels);
     EXPECT_EQ(Name(news), "News");
 }
