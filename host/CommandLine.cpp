@@ -24,6 +24,10 @@ constexpr std::string_view kUsage =
     "  --headless            no window: run a script of user actions and print what the views show\n"
     "  --script FILE         the script of --headless (default: standard input)\n"
     "  --help                this text\n"
+    "  --version             the program's version\n"
+    "\n"
+    "Qt's own options are taken too in windowed mode: -style NAME, -stylesheet FILE, -platform NAME,\n"
+    "-reverse, -qwindowgeometry WxH+X+Y and the others Qt documents (one dash or two, NAME or =NAME).\n"
     "\n"
     "Data folder: $XDG_DATA_HOME/quorvane/deskhost (~/.local/share when unset).\n"
     "Script commands: expand PATH, collapse PATH, click PATH, dblclick PATH, select PATH, refresh,\n"
@@ -45,6 +49,23 @@ constexpr std::array kValueOptions{
     ValueOption{"--settings", &HostOptions::settings},
 };
 
+// Qt reads its standard options from the command line itself; deskhost only lets them through.
+struct ToolkitOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr std::array kToolkitOptions{
+    ToolkitOption{"-style", true},           ToolkitOption{"-stylesheet", true},
+    ToolkitOption{"-platform", true},        ToolkitOption{"-platformpluginpath", true},
+    ToolkitOption{"-platformtheme", true},   ToolkitOption{"-plugin", true},
+    ToolkitOption{"-qwindowgeometry", true}, ToolkitOption{"-qwindowicon", true},
+    ToolkitOption{"-qwindowtitle", true},    ToolkitOption{"-session", true},
+    ToolkitOption{"-display", true},         ToolkitOption{"-geometry", true},
+    ToolkitOption{"-reverse", false},        ToolkitOption{"-widgetcount", false},
+    ToolkitOption{"-nograb", false},         ToolkitOption{"-dograb", false},
+    ToolkitOption{"-sync", false},
+};
+
 std::string ValueOf(std::span<const std::string> arguments, std::size_t& i) {
     if (i + 1 >= arguments.size() || arguments[i + 1].empty()) Refuse(arguments[i] + " needs a value");
     return arguments[++i];
@@ -54,6 +75,23 @@ bool TakeValueOption(HostOptions& options, std::span<const std::string> argument
     for (const ValueOption& option : kValueOptions) {
         if (arguments[i] != option.name) continue;
         options.*option.target = ValueOf(arguments, i);
+        return true;
+    }
+    return false;
+}
+
+// "-style fusion", "-style=fusion", "--style fusion": Qt takes one dash or two.
+bool SkipToolkitOption(std::span<const std::string> arguments, std::size_t& i) {
+    std::string_view argument = arguments[i];
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    for (const ToolkitOption& option : kToolkitOptions) {
+        if (name != option.name) continue;
+        const bool joined = equals != std::string_view::npos;
+        if (joined && !option.takesValue) Refuse(arguments[i] + ": " + std::string(name) + " takes no value");
+        if (joined && equals + 1 == argument.size()) Refuse(arguments[i] + " needs a value");
+        if (!joined && option.takesValue) ValueOf(arguments, i);
         return true;
     }
     return false;
@@ -72,9 +110,10 @@ HostOptions ParseCommandLine(std::span<const std::string> arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") options.help = true;
+        else if (argument == "--version" || argument == "-v") options.version = true;
         else if (argument == "--headless") options.headless = true;
         else if (argument == "--script") options.script = ValueOf(arguments, i);
-        else if (!TakeValueOption(options, arguments, i)) Refuse("unknown argument '" + argument + "'");
+        else if (!TakeValueOption(options, arguments, i) && !SkipToolkitOption(arguments, i)) Refuse("unknown argument '" + argument + "'");
     }
     if (options.script && !options.headless) Refuse("--script needs --headless");
     FillDefaults(options);
@@ -82,5 +121,7 @@ HostOptions ParseCommandLine(std::span<const std::string> arguments) {
 }
 
 std::string_view UsageText() { return kUsage; }
+
+std::string VersionText() { return std::string("deskhost ") + DESKHOST_VERSION + "\n"; }
 
 }  // namespace deskhost

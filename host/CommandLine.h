@@ -12,6 +12,7 @@ namespace deskhost {
 
 struct HostOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<std::filesystem::path> script;  // nothing: the script comes on standard input
     std::filesystem::path site;                   // imported when the database holds no site yet
@@ -21,5 +22,6 @@ struct HostOptions {
 
 HostOptions ParseCommandLine(std::span<const std::string> arguments);  // without the program name
 std::string_view UsageText();
+std::string VersionText();  // "deskhost 0.1" and a line end
 
 }  // namespace deskhost

@@ -56,8 +56,8 @@ int OpenWindow([[maybe_unused]] const deskhost::HostOptions& options, [[maybe_un
 int main(int argc, char** argv) {
     try {
         const deskhost::HostOptions options = deskhost::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (options.help) {
-            std::cout << deskhost::UsageText();
+        if (options.help || options.version) {
+            std::cout << (options.help ? std::string(deskhost::UsageText()) : deskhost::VersionText());
             return 0;
         }
         return options.headless ? RunHeadless(options) : OpenWindow(options, argc, argv);

@@ -219,7 +219,17 @@ TEST(CommandLine, defaults_live_under_the_xdg_folders_and_bad_arguments_say_what
         {{"--bogus"}, "unknown argument '--bogus'"},
         {{"--site"}, "--site needs a value"},
         {{"--script", "tour.txt"}, "--script needs --headless"},
+        {{"-style"}, "-style needs a value"},
+        {{"--style="}, "--style= needs a value"},
+        {{"-reverse=yes"}, "-reverse=yes: -reverse takes no value"},
+        {{"-stylish", "x"}, "unknown argument '-stylish'"},
     };
+    // Qt's standard options pass, with their values, in each of Qt's spellings.
+    const std::vector<std::string> toolkit{"-style", "fusion", "--stylesheet=a.qss", "-reverse", "--platform", "xcb",
+                                           "--headless"};
+    EXPECT_TRUE(deskhost::ParseCommandLine(toolkit).headless);
+    EXPECT_TRUE(deskhost::ParseCommandLine(std::vector<std::string>{"--version"}).version);
+
     for (const auto& [arguments, text] : refused) {
         try {
             deskhost::ParseCommandLine(arguments);

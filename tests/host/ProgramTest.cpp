@@ -81,6 +81,9 @@ TEST(Program, a_failing_line_fails_the_run_and_bad_arguments_are_refused_before_
     const Outcome help = RunProgram(folder, "--help", "");
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.output, HasSubstr("Usage: deskhost [options]"));
+    const Outcome version = RunProgram(folder, "--version", "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "deskhost " DESKHOST_VERSION "\n");
 }
 
 }  // namespace
