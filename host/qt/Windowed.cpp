@@ -12,9 +12,11 @@
 #include "qt/WebEngineSetup.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTextBrowser>
 
+#include <iostream>
 #include <memory>
 
 namespace deskhost {
@@ -50,6 +52,14 @@ outside::ContentServer::ImportProgress ImportProgressBar() {
     });
     return [delayed](int percent) { (*delayed)(percent); };
 }
+// A person who started the program from a menu sees no standard error: the reason it cannot start
+// (a bad --site, an unusable database) is shown in a message box as well.
+void ShowStartupFailure(const std::exception& failure) {
+    const std::string text = com::Error::From(failure).Description();
+    std::cerr << "deskhost: " << text << '\n';
+    QMessageBox::critical(nullptr, QApplication::applicationName(),
+                          QObject::tr("deskhost cannot start:") + "\n\n" + QString::fromStdString(text));
+}
 }  // namespace
 
 int RunWindowed(const HostOptions& options, int argc, char** argv) {
@@ -60,9 +70,15 @@ int RunWindowed(const HostOptions& options, int argc, char** argv) {
     const controls::ScopedUserDriver installed(driver);
     const qtfront::FormWindows formWindows;  // the viewer and any other form a component opens
     const std::unique_ptr<qtfront::BusPump> viewerCalls = ServeViewerCalls();
-    DeskHost host(options, ImportProgressBar());
-    host.MainWindow()->Frame().ObserveBusy([&driver](bool busy) { driver.Cursor().SetBusy(busy); });
-    DeskWindow window(host);
+    std::unique_ptr<DeskHost> host;
+    try {
+        host = std::make_unique<DeskHost>(options, ImportProgressBar());
+    } catch (const std::exception& failure) {
+        ShowStartupFailure(failure);
+        return 2;
+    }
+    host->MainWindow()->Frame().ObserveBusy([&driver](bool busy) { driver.Cursor().SetBusy(busy); });
+    DeskWindow window(*host);
     window.show();
     return QApplication::exec();
 }
