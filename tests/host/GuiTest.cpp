@@ -11,6 +11,7 @@
 #include "host/qt/Screenshots.h"
 #include "host/WidgetModels.h"
 
+#include "frmFind.h"
 #include "frmPageview.h"
 
 #include "qt/FormWindow.h"
@@ -395,6 +396,45 @@ TEST_F(GuiFixture, the_status_bar_shows_the_busy_state) {
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "Working...");
     Host().MainWindow()->ShowBusy(false);
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "Ready");
+}
+
+// Types into the dialog's text box and presses the key there; a dialog the key did not close is
+// closed by its close box, so that a failing test does not hang.
+void TypeAndPressInNextDialog(const QString& text, Qt::Key key, bool& closedByKey) {
+    qt_test::WhenModal([text, key, &closedByKey](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, key);
+        closedByKey = !dialog->isVisible();
+        if (!closedByKey) dialog->close();
+    });
+}
+
+TEST_F(GuiFixture, enter_and_escape_answer_the_html_editor_and_find_dialogs_from_their_text_boxes) {
+    qtfront::QtUserDriver person;  // the real dialogs, as the windowed host and the viewer show them
+    const controls::ScopedUserDriver shown{person};
+    bool closed = false;
+    TypeAndPressInNextDialog("/bin/sh", Qt::Key_Return, closed);
+    Host().ChooseEditor();
+    EXPECT_TRUE(closed) << "Enter is OK";
+    EXPECT_EQ(Host().Editor().Current(), "/bin/sh");
+    TypeAndPressInNextDialog("/bin/true", Qt::Key_Escape, closed);
+    Host().ChooseEditor();
+    EXPECT_TRUE(closed) << "Esc is Cancel";
+    EXPECT_EQ(Host().Editor().Current(), "/bin/sh");
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        const com::Ptr<Pageview::frmFind> find = com::Make<Pageview::frmFind>();
+        TypeAndPressInNextDialog("merger", key, closed);
+        find->ShowModal();
+        EXPECT_TRUE(closed) << key;
+        EXPECT_EQ(find->FindPressed(), key != Qt::Key_Escape) << key;
+        EXPECT_EQ(find->CancelPressed(), key == Qt::Key_Escape) << key;
+        EXPECT_EQ(find->SearchText(), "merger");
+    }
 }
 
 TEST_F(HostFixture, a_screenshot_of_the_main_window_shows_the_sample_site_with_icons_and_text) {

@@ -43,6 +43,7 @@ void frmFind::Layout() {
     Place(*m_btnFind, kBtnFind);
     Place(*m_btnCancel, kBtnCancel);
     m_btnFind->SetDefault(true);
+    m_btnCancel->SetCancel(true);  // Esc
     for (const com::Ptr<controls::Control>& control : std::initializer_list<com::Ptr<controls::Control>>{
              m_lblFind, m_txtSearchData, m_btnFind, m_btnCancel})
         m_form->Add(control);
