@@ -3,11 +3,13 @@
 //   import deskclient
 //   tree = deskclient.create("Panelkit.QVTreeview")
 //   tree.face("IWidget").Clear()
+//   with item_select.advise("OnSelectedItemKeyChanged", print): ...
 //
 // Failures raise deskclient.Error, carrying number, source and description.
 
 #include "SampleSite.h"
 #include "ScriptObject.h"
+#include "Subscription.h"
 #include "VariantConversion.h"
 
 #include "host/WidgetModels.h"
@@ -54,7 +56,17 @@ void BindObjects(py::module_& m) {
         .def("__eq__", &ScriptObject::SameObject)
         .def("__repr__", &ScriptObject::Repr)
         .def("face", &ScriptObject::Face, py::arg("interface"), "The object's face of that interface, by name.")
-        .def("faces", &ScriptObject::FaceNames, "The names of the registered interfaces the object answers.");
+        .def("faces", &ScriptObject::FaceNames, "The names of the registered interfaces the object answers.")
+        .def("advise", &ScriptObject::Advise, py::arg("event"), py::arg("handler"),
+             "Calls handler(*arguments) on each such event until unsubscribed; its return value gives "
+             "by-reference arguments their new values.");
+    py::class_<Subscription>(m, "Subscription")
+        .def_property_readonly("cookie", &Subscription::Cookie)
+        .def_property_readonly("active", &Subscription::Active)
+        .def("unadvise", &Subscription::Unadvise, "Unsubscribes the handler; again does nothing.")
+        .def("__enter__", [](Subscription& subscription) -> Subscription& { return subscription; },
+             py::return_value_policy::reference)
+        .def("__exit__", [](Subscription& subscription, const py::args&) { subscription.Unadvise(); });
     m.def("create", [](const std::string& progId) { return ScriptObject(com::Registry::Instance().CreateObject(progId)); },
           py::arg("progid"), "A new object of the class with that ProgID.");
     m.def("registry_file", [] { return com::Registry::Instance().RegistryFile(); });
@@ -71,6 +83,8 @@ void BindSite(py::module_& m) {
         .def_property_readonly("server", [](const SampleSite& s) { return ScriptObject(s.Server()); })
         .def_property_readonly("main_window", [](const SampleSite& s) { return ScriptObject(s.MainWindow()); })
         .def_property_readonly("root", &SampleSite::Root)
+        .def_property_readonly("error_dialogs", &SampleSite::ErrorDialogs,
+                               "The error dialogs shown while the site was open, as (message, details).")
         .def("display", [](const SampleSite& s) { return ScriptObject(s.Display()); },
              "A display object, action binder and sort object for both widgets.");
 }

@@ -1,8 +1,11 @@
 #include "ScriptObject.h"
 
+#include "CallableSink.h"
+#include "Subscription.h"
 #include "VariantConversion.h"
 
 #include "com/Error.h"
+#include "com/EventSource.h"
 #include "com/Faces.h"
 
 #include <pybind11/stl.h>
@@ -83,6 +86,14 @@ py::list ScriptObject::Items() const {
         items.append(ToPython(dispatch->Invoke(item, com::CallKind::Get, index)));
     }
     return items;
+}
+
+Subscription ScriptObject::Advise(const std::string& eventName, py::object handler) const {
+    if (!PyCallable_Check(handler.ptr())) throw py::type_error("deskclient: the handler of " + eventName + " is not callable");
+    const com::Ptr<com::EventSource> source = com::Query<com::EventSource>(m_target);
+    if (!source) throw com::Error::Runtime(com::err::NotSupported, "deskclient", "the object raises no events");
+    const auto sink = com::Make<CallableSink>(eventName, std::move(handler));
+    return Subscription(*this, com::Advise(m_target, source->EventsInterface(), sink));
 }
 
 std::string ScriptObject::Repr() const {

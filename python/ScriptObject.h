@@ -2,7 +2,8 @@
 // ScriptObject: a component object as Python sees it, through late binding only. Attributes are
 // the members of its default interface (or of the face it was asked for): a method reads as a
 // callable, a property as its value, an indexed property as a callable that reads it; assigning
-// lets a value or sets an object. An object with Count and Item iterates over its items.
+// lets a value or sets an object. An object with Count and Item iterates over its items; an
+// object that raises events takes Python callables as handlers.
 
 #include "com/Dispatch.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace pyclient {
+
+class Subscription;
 
 // An argument passed by reference: the member's new value is written back into `value` and
 // returned with the result.
@@ -34,6 +37,9 @@ public:
     ScriptObject Face(const std::string& interfaceName) const;  // as com::FaceOf
     std::vector<std::string> FaceNames() const;                 // the registered faces it answers
     pybind11::list Items() const;                               // Item(1) .. Item(Count)
+    // Subscribes the callable to the event of that name (see CallableSink); an object that raises
+    // no events fails with 438.
+    Subscription Advise(const std::string& eventName, pybind11::object handler) const;
     bool SameObject(const ScriptObject& other) const { return m_target.SameObject(other.m_target); }
     std::string Repr() const;
 

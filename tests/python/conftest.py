@@ -1,4 +1,5 @@
-"""Fixtures of the deskclient tests: the sample site, a tree and a list wired to it."""
+"""Fixtures of the deskclient tests: the sample site, a tree and a list wired to it, event sources."""
+import ctypes
 import os
 import pathlib
 
@@ -7,6 +8,7 @@ import pytest
 import deskclient
 
 SAMPLES = pathlib.Path(os.environ["DESKCLIENT_SAMPLES"])
+ctypes.CDLL(os.environ["DESKCLIENT_TEST_BELL"])  # registers "TestDoubles.Bell"
 
 
 @pytest.fixture
@@ -42,3 +44,16 @@ def listview(site):
     widget = wire(site, "Panelkit.QVListview", "IQVListview", "ListviewDisplay")
     yield widget
     widget.face("IWidget").UnInit()
+
+
+@pytest.fixture
+def item_select(site):
+    """The item-selection control in its file-open mode, with the site's person around it."""
+    control = deskclient.create("Panelkit.ctlItemSelect")
+    control.Dialog.DisplayType = 0
+    return control
+
+
+@pytest.fixture
+def bell():
+    return deskclient.create("TestDoubles.Bell")
