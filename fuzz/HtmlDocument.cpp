@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const com::Error&) {
         return 0;
     }
+    if (browser->ShowsErrorPage()) return 0;  // an empty page
     const auto& document = browser->Document();
     FUZZ_CHECK(document != nullptr);
     if (!document->HasBody()) return 0;

@@ -122,37 +122,37 @@ bool IsWholeWord(std::string_view text, std::size_t start, std::size_t end) {
 }
 }  // namespace
 
-HtmlDocument::HtmlDocument(std::string url, std::string source) : m_url(std::move(url)), m_source(std::move(source)) {
+HtmlDocument::HtmlDocument(std::string url, std::string source) : m_url(std::move(url)), m_source(std::move(source)) {}
+
+const HtmlDocument::Content& HtmlDocument::Parsed() const {
+    if (m_content) return *m_content;
+    Content& content = m_content.emplace();
     const std::unique_ptr<xmlDoc, DocFree> doc(
         htmlReadMemory(m_source.data(), static_cast<int>(m_source.size()), m_url.c_str(), "UTF-8",
                        HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
-    if (!doc) throw com::Error::Runtime(com::err::InvalidArgument, "HtmlDocument", "the page cannot be read: " + m_url);
-    const xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!root) return;
-    if (const xmlNode* title = FindElement(root, "title")) {
-        std::string text;
-        CollectText(title, text);
-        m_title = text;
-    }
+    const xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!root) return content;
+    if (const xmlNode* title = FindElement(root, "title")) CollectText(title, content.title);
     if (const xmlNode* body = FindElement(root, "body")) {
-        m_hasBody = true;
-        CollectText(body, m_bodyText);
-        if (!m_bodyText.empty() && m_bodyText.back() == ' ') m_bodyText.pop_back();
+        content.hasBody = true;
+        CollectText(body, content.bodyText);
+        if (!content.bodyText.empty() && content.bodyText.back() == ' ') content.bodyText.pop_back();
     }
+    return content;
 }
 
 const HtmlDocument::FoldedBody& HtmlDocument::Folded() const {
-    if (!m_folded) m_folded = Fold(m_bodyText);
+    if (!m_folded) m_folded = Fold(BodyText());
     return *m_folded;
 }
 
 com::Ptr<HtmlBody> HtmlDocument::Body() {
-    if (!m_hasBody) throw com::Error(ObjectNotSet, "HtmlDocument", "The page has no body: " + m_url);
+    if (!HasBody()) throw com::Error(ObjectNotSet, "HtmlDocument", "The page has no body: " + m_url);
     return com::Make<HtmlBody>(com::Ptr<HtmlDocument>(this));
 }
 
 void HtmlDocument::Select(std::size_t start, std::size_t end) {
-    m_selEnd = std::min(end, m_bodyText.size());
+    m_selEnd = std::min(end, BodyText().size());
     m_selStart = std::min(start, m_selEnd);
     SelectionChanged();
 }

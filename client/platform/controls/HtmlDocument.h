@@ -1,5 +1,7 @@
 #pragma once
-// HtmlDocument: a page parsed with libxml2's HTML parser. Its body text is the text of the body's
+// HtmlDocument: a page parsed with libxml2's HTML parser, on the first question about its content
+// (title, body, text), not when it is loaded: a large page shows before it has been read through.
+// Its body text is the text of the body's
 // text nodes in document order, whitespace collapsed as a browser shows it and block elements
 // separated by a blank; text ranges and the selection are byte offsets into that text. Late-bound
 // it answers "body" (a page without a body fails with 91), "title" and "URL".
@@ -19,20 +21,23 @@ class TextRange;
 
 class HtmlDocument final : public com::Object<HtmlDocument> {
 public:
-    // Parses the page; input the parser cannot read at all fails with error 5.
+    // Input the parser cannot read at all is a page with no title and no body.
     HtmlDocument(std::string url, std::string source);
 
     const std::string& URL() const { return m_url; }
-    const std::string& Title() const { return m_title; }
+    const std::string& Title() const { return Parsed().title; }
     const std::string& Source() const { return m_source; }  // the page as loaded
-    bool HasBody() const { return m_hasBody; }
+    bool HasBody() const { return Parsed().hasBody; }
     com::Ptr<HtmlBody> Body();
-    const std::string& BodyText() const { return m_bodyText; }
+    const std::string& BodyText() const { return Parsed().bodyText; }
 
     // The selection, as byte offsets into the body text.
     void Select(std::size_t start, std::size_t end);
-    void SelectAll() { Select(0, m_bodyText.size()); }
-    std::string SelectedText() const { return m_bodyText.substr(m_selStart, m_selEnd - m_selStart); }
+    void SelectAll() { Select(0, BodyText().size()); }
+    // Nothing selected needs no parse: what a page shows first asks this.
+    std::string SelectedText() const {
+        return m_selEnd > m_selStart ? BodyText().substr(m_selStart, m_selEnd - m_selStart) : std::string();
+    }
     std::size_t SelectionStart() const { return m_selStart; }
     std::size_t SelectionEnd() const { return m_selEnd; }
 
@@ -50,11 +55,16 @@ public:
     const FoldedBody& Folded() const;
 
 private:
+    struct Content {
+        std::string title;
+        std::string bodyText;
+        bool hasBody = false;
+    };
+    const Content& Parsed() const;
+
     std::string m_url;
     std::string m_source;
-    std::string m_title;
-    std::string m_bodyText;
-    bool m_hasBody = false;
+    mutable std::optional<Content> m_content;
     std::size_t m_selStart = 0;
     std::size_t m_selEnd = 0;
     mutable std::optional<FoldedBody> m_folded;

@@ -1,7 +1,9 @@
 #include "controls/WebBrowser.h"
 
 #include "controls/Clipboard.h"
+#include "controls/HttpPage.h"
 #include "controls/MessageBox.h"
+#include "controls/PageAddress.h"
 #include "controls/RegularFile.h"
 #include "controls/UserDriver.h"
 
@@ -23,43 +25,39 @@ std::map<std::string, std::string>& Pages() {
     return pages;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "file:///tmp/a%20b.html" -> "/tmp/a b.html"; nothing for any other scheme.
-std::optional<std::string> FilePathOf(std::string_view url) {
-    constexpr std::string_view kScheme = "file:";
-    if (url.substr(0, kScheme.size()) != kScheme) return std::nullopt;
-    url.remove_prefix(kScheme.size());
-    if (url.substr(0, 2) == "//") url.remove_prefix(url.find('/', 2) == std::string_view::npos ? url.size() : url.find('/', 2));
-    std::string path;
-    for (std::size_t i = 0; i < url.size(); ++i) {
-        if (url[i] == '%' && i + 2 < url.size() && HexValue(url[i + 1]) >= 0 && HexValue(url[i + 2]) >= 0) {
-            path += static_cast<char>(HexValue(url[i + 1]) * 16 + HexValue(url[i + 2]));
-            i += 2;
-        } else {
-            path += url[i];
-        }
-    }
-    return path;
-}
-
-std::optional<std::string> Load(const std::string& url) {
+// The page at the address; a failure says why.
+std::string Load(const std::string& url) {
     {
         const std::lock_guard lock(g_pagesMutex);
         if (const auto found = Pages().find(url); found != Pages().end()) return found->second;
     }
+    const std::string scheme = SchemeOf(url);
+    if (scheme == "http" || scheme == "https")
+        return FetchHttpPage(url, WebBrowser::MaxPageBytes, PathNotFound, kSource);
     const std::optional<std::string> path = FilePathOf(url);
-    if (!path) return std::nullopt;
-    try {
-        return RegularFile::Open(*path, WebBrowser::MaxPageBytes, PathNotFound, kSource).ReadAll();
-    } catch (const com::Error&) {
-        return std::nullopt;  // the browser's own error page says the page cannot be displayed
+    if (!path) throw com::Error(PathNotFound, kSource, url + ": the address names no page this browser can load");
+    std::string page = RegularFile::Open(*path, WebBrowser::MaxPageBytes, PathNotFound, kSource).ReadAll();
+    if (page.empty()) throw com::Error(PathNotFound, kSource, *path + ": the file is empty");
+    return page;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
     }
+    return out;
+}
+
+std::string ErrorPage(const std::string& url, const std::string& why) {
+    return "<html><head><title>The page cannot be displayed</title></head><body><h2>The page cannot be displayed</h2><p>" +
+           Escaped(url) + "</p><p>" + Escaped(why) + "</p></body></html>";
 }
 
 std::string SuggestedName(const std::string& url) {
@@ -81,11 +79,16 @@ void WebBrowser::UnregisterPage(const std::string& url) {
 
 void WebBrowser::Navigate(const std::string& url) {
     m_url = url;
-    std::optional<std::string> source = Load(url);
-    m_document = source ? com::Make<HtmlDocument>(url, std::move(*source)) : nullptr;
+    try {
+        m_document = com::Make<HtmlDocument>(url, Load(url));
+        m_errorPage = false;
+    } catch (const com::Error& failure) {
+        m_document = com::Make<HtmlDocument>(url, ErrorPage(url, failure.Description()));
+        m_errorPage = true;
+    }
     Changed();
-    if (m_document) DocumentComplete(url);
-    else NavigateError(url);
+    if (m_errorPage) NavigateError(url);
+    else DocumentComplete(url);
 }
 
 HtmlDocument& WebBrowser::RequireDocument(int32_t command) const {
@@ -94,11 +97,16 @@ HtmlDocument& WebBrowser::RequireDocument(int32_t command) const {
     return *m_document;
 }
 
+void WebBrowser::RequirePage(int32_t command) const {
+    if (m_errorPage)
+        throw com::Error(olecmd::NotSupported, kSource, "The page of " + m_url + " could not be loaded: command " + std::to_string(command));
+}
+
 void WebBrowser::ExecWB(int32_t command, int32_t option, const com::Variant&, const com::Variant&) {
     HtmlDocument& document = RequireDocument(command);
     switch (command) {
-        case olecmd::Print: Print(option); break;
-        case olecmd::SaveAs: SaveAs(option); break;
+        case olecmd::Print: RequirePage(command), Print(option); break;
+        case olecmd::SaveAs: RequirePage(command), SaveAs(option); break;
         case olecmd::Copy:
             if (document.SelectionEnd() > document.SelectionStart()) Clipboard::Instance().SetText(document.SelectedText());
             break;

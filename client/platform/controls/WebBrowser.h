@@ -1,6 +1,6 @@
 #pragma once
-// WebBrowser: the headless browser control. Navigate loads file: URLs and the pages registered by
-// the substitutes (RegisterPage); ExecWB carries out print (6), save as (4), copy (12) and select
+// WebBrowser: the headless browser control. Navigate loads file:, http: and https: addresses and
+// the pages registered by the substitutes (RegisterPage); ExecWB carries out print (6), save as (4), copy (12) and select
 // all (17), the prompts going through the user driver. The document's selection is observable:
 // SelectedText, and copy puts it on the clipboard.
 
@@ -30,14 +30,18 @@ public:
     // The largest page file read (64 MiB).
     static constexpr std::uintmax_t MaxPageBytes = std::uintmax_t{64} << 20;
 
-    // Loads the page; a URL that is neither registered nor a readable regular file of at most
-    // MaxPageBytes (file: URL) leaves no document and raises NavigateError (the browser shows its
-    // own error page).
+    // Loads the page: a registered one, a file: address (a readable, non-empty regular file of at
+    // most MaxPageBytes; its query and fragment name no part of the file) or an http:/https: page
+    // of at most MaxPageBytes; schemes in any case. An address that cannot be loaded replaces the
+    // page shown with the browser's error page, which names the address and why, and raises
+    // NavigateError; nothing of the page before stays.
     void Navigate(const std::string& url);
+    bool ShowsErrorPage() const { return m_errorPage; }
     const std::string& LocationURL() const { return m_url; }
     std::string LocationName() const { return m_document ? m_document->Title() : std::string(); }
     const com::Ptr<HtmlDocument>& Document() const { return m_document; }
-    // Without a document, or for another command, fails with olecmd::NotSupported.
+    // Without a document, or for another command, fails with olecmd::NotSupported; so do print and
+    // save as on the error page.
     void ExecWB(int32_t command, int32_t option, const com::Variant& in = com::Variant::Missing(),
                 const com::Variant& out = com::Variant::Missing());
     std::string SelectedText() const { return m_document ? m_document->SelectedText() : std::string(); }
@@ -50,6 +54,7 @@ public:
 
 private:
     HtmlDocument& RequireDocument(int32_t command) const;
+    void RequirePage(int32_t command) const;
     void Print(int32_t option);
     void SaveAs(int32_t option);
     std::optional<std::string> WritePage(const std::string& target) const;
@@ -57,6 +62,7 @@ private:
 
     std::string m_url;
     com::Ptr<HtmlDocument> m_document;
+    bool m_errorPage = false;
     std::vector<std::string> m_printed;
 };
 

@@ -46,18 +46,18 @@ BrowserView* BrowserView::Showing(const std::string& url) {
     return nullptr;
 }
 
+// Files and web pages are loaded by the engine itself (no size limit, the page's own resources);
+// other pages, the error page among them, are handed over as the control read them.
 void BrowserView::Load() {
     m_loaded = false;
     const QUrl url(QString::fromStdString(m_browser->LocationURL()));
     WatchDocument();
-    if (!m_document) {
-        setHtml("<html><body><h2>The page cannot be displayed</h2><p>" + url.toString().toHtmlEscaped() + "</p></body></html>");
-        return;
-    }
-    // A file is loaded by the engine itself (no size limit); other pages are handed over as the
-    // control read them.
-    if (url.isLocalFile()) setUrl(url);
-    else setHtml(QString::fromStdString(m_document->Source()), url);
+    if (!m_document) return;
+    const bool engineLoads = url.isLocalFile() || url.scheme() == "http" || url.scheme() == "https";
+    if (engineLoads && !m_browser->ShowsErrorPage()) return setUrl(url);
+    const QString source = QString::fromStdString(m_document->Source());
+    if (m_browser->ShowsErrorPage()) setHtml(source);
+    else setHtml(source, url);
 }
 
 void BrowserView::WatchDocument() {

@@ -1,7 +1,7 @@
 #pragma once
 // BrowserView: the QtWebEngine view of a WebBrowser control. It shows the page the control
-// navigated to (the file or the source the control parsed, so find and selection agree with it),
-// or an error page when the control could not load it. The control's selection, from its find or select
+// navigated to (the file or web page itself, or the source the control parsed, so find and
+// selection agree with it), or the control's error page when it could not load it. The control's selection, from its find or select
 // all, is highlighted in the page; text the person selects in the page becomes the control's
 // selection, so the control's copy takes it. Printing renders the shown page to a printer.
 

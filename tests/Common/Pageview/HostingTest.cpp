@@ -5,6 +5,8 @@
 #include "ServerReference.h"
 #include "frmPageview.h"
 
+#include "controls/Connections.h"
+
 namespace pageview_test {
 namespace {
 
@@ -64,6 +66,35 @@ TEST_F(Hosting, UseURL_on_an_open_viewer_shows_the_address_in_the_same_window_wi
     EXPECT_EQ(window->Browser()->LocationURL(), other);
     EXPECT_EQ(window->Form()->Caption(), "Report");
     EXPECT_TRUE(window->Form()->Visible());
+}
+
+// The person still uses the window after the host moved it to an address that cannot be shown:
+// the report before is gone from find, copy and save, and no unexpected error is reported.
+TEST_F(Hosting, UseURL_to_an_address_that_cannot_be_shown_leaves_nothing_of_the_report_before) {
+    Open(ReportPage());  // "Alpha beta alpha"
+    const com::Ptr<frmPageview> window = OnlyWindow();
+    std::vector<std::string> navigateErrors;
+    controls::Connections connections;
+    connections.Add(window->Browser()->NavigateError, [&](const std::string& url) { navigateErrors.push_back(url); });
+    const std::string empty = Page("empty.html", "");
+    hosting->UseURL(empty);
+    EXPECT_EQ(navigateErrors, std::vector<std::string>{empty});
+    EXPECT_EQ(window->Browser()->LocationURL(), empty);
+
+    driver.QueueModal([](controls::Form& form) {
+        SearchBox(form)->UserType("Alpha");
+        Click(form, "btnFind");
+    });
+    driver.QueueMessageBox(controls::mb::Ok);
+    window->EditMenu()->UserClick(2);  // Find
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(driver.MessageBoxes()[0].text, "Cannot find Alpha");
+    window->EditMenu()->UserClick(1);  // Select All
+    window->EditMenu()->UserClick(0);  // Copy
+    EXPECT_EQ(window->Browser()->SelectedText().find("Alpha"), std::string::npos);
+    window->FileMenu()->UserClick(0);  // Save As: nothing to save, no prompt
+    EXPECT_TRUE(driver.Saves().empty());
+    EXPECT_TRUE(driver.ErrorDialogs().empty());
 }
 
 TEST_F(Hosting, UseURL_before_ShowURL_opens_a_working_viewer_on_the_address) {

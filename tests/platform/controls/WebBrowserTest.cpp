@@ -4,6 +4,7 @@
 #include "controls/WebBrowser.h"
 
 #include "TestSupport.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -90,24 +91,93 @@ TEST_F(WebBrowserTest, a_page_without_a_body_fails_when_the_body_is_asked_for) {
     browser->Navigate("quorvane://nobody");
     EXPECT_EQ(browser->LocationName(), "Frames");
     ExpectError(91, [&] { com::GetProperty(browser->Document(), "body"); });
-    browser->Navigate("quorvane://missing");
-    EXPECT_FALSE(browser->Document());
-    ExpectError(olecmd::NotSupported, [&] { browser->ExecWB(olecmd::Copy, 0); });
 }
 
-TEST_F(WebBrowserTest, a_file_address_of_a_pipe_device_or_folder_loads_nothing_at_once_and_raises_navigate_error) {
+// An address that cannot be loaded replaces the report shown with the error page: the report can
+// no longer be found, copied, printed or saved under the new address.
+TEST_F(WebBrowserTest, an_address_that_cannot_be_loaded_replaces_the_page_with_the_error_page) {
     test::TempFolder folder;
     const auto fifo = folder.Path() / "pipe.html";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(folder.Path() / "empty.html").close();
+    const struct {
+        std::string url;
+        std::string why;
+    } cases[] = {
+        {"file://" + (folder.Path() / "missing.html").string(), "the file cannot be read"},
+        {"file://" + (folder.Path() / "empty.html").string(), "the file is empty"},
+        {"file://" + folder.Path().string(), "this is a folder, not a file"},
+        {"file://" + fifo.string(), "this is not a regular file"},
+        {"file:///dev/zero", "this is not a regular file"},
+        {"quorvane://missing", "the address names no page this browser can load"},
+    };
+    ScriptedUserDriver driver;
+    ScopedUserDriver installed(driver);
     std::vector<std::string> errors;
     controls::Connections connections;
     connections.Add(browser->NavigateError, [&](const std::string& url) { errors.push_back(url); });
-    const std::vector<std::string> urls{"file://" + fifo.string(), "file:///dev/zero", "file://" + folder.Path().string()};
-    for (const std::string& url : urls) {
-        browser->Navigate(url);
-        EXPECT_FALSE(browser->Document()) << url;
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        browser->Navigate("quorvane://report");
+        browser->ExecWB(olecmd::SelectAll, olecmd::DoDefault);
+        browser->Navigate(c.url);
+        expected.push_back(c.url);
+        EXPECT_TRUE(browser->ShowsErrorPage()) << c.url;
+        EXPECT_EQ(browser->LocationURL(), c.url);
+        EXPECT_EQ(browser->SelectedText(), "") << "the report's selection went with it";
+        const std::string shown = browser->Document()->BodyText();
+        EXPECT_TRUE(shown.starts_with("The page cannot be displayed " + c.url)) << shown;
+        EXPECT_NE(shown.find(c.why), std::string::npos) << shown;
+        EXPECT_FALSE(browser->Document()->Body()->CreateTextRange()->FindText("report")) << c.url;
+        Clipboard::Instance().SetText("");
+        browser->ExecWB(olecmd::SelectAll, olecmd::DoDefault);
+        browser->ExecWB(olecmd::Copy, olecmd::DoDefault);
+        EXPECT_EQ(Clipboard::Instance().GetText(), shown);
+        ExpectError(olecmd::NotSupported, [&] { browser->ExecWB(olecmd::SaveAs, olecmd::DoDefault); });
+        ExpectError(olecmd::NotSupported, [&] { browser->ExecWB(olecmd::Print, olecmd::DoDefault); });
     }
-    EXPECT_EQ(errors, urls);
+    EXPECT_EQ(errors, expected);
+    EXPECT_TRUE(driver.Order().empty()) << "no prompt for a page that is not there";
+}
+
+// The error page shows the address as text, never as markup.
+TEST_F(WebBrowserTest, the_error_page_shows_the_address_as_text) {
+    browser->Navigate("quorvane://<script>alert(1)</script>");
+    EXPECT_EQ(browser->Document()->Source().find("<script>"), std::string::npos);
+    EXPECT_TRUE(browser->Document()->BodyText().starts_with("The page cannot be displayed quorvane://<script>alert(1)</script>"));
+}
+
+// Addresses as hosts write them: any case of the scheme, a query or fragment after a file, and
+// web pages (served here on the loopback interface).
+TEST_F(WebBrowserTest, file_addresses_with_query_or_fragment_any_case_schemes_and_web_pages_load) {
+    test::TempFolder folder;
+    const std::string file = (folder.Path() / "a report.html").string();
+    std::ofstream(file) << "<html><body><p>From the file</p></body></html>";
+    test::LoopbackHttpServer server(std::map<std::string, std::string>{{"/report.html", "<html><body><p>From the server</p></body></html>"}});
+    const std::string encoded = "file://" + (folder.Path() / "a%20report.html").string();
+    const struct {
+        std::string url;
+        std::string body;
+    } cases[] = {
+        {encoded + "#totals", "From the file"},
+        {encoded + "?week=51", "From the file"},
+        {encoded + "?week=51#totals", "From the file"},
+        {"FILE://" + file, "From the file"},
+        {"File:" + file, "From the file"},
+        {"file://localhost" + file, "From the file"},
+        {server.Url("/report.html"), "From the server"},
+        {"HTTP" + server.Url("/report.html").substr(4), "From the server"},
+    };
+    for (const auto& c : cases) {
+        browser->Navigate(c.url);
+        EXPECT_FALSE(browser->ShowsErrorPage()) << c.url << ": " << browser->Document()->BodyText();
+        EXPECT_EQ(browser->Document()->BodyText(), c.body) << c.url;
+        EXPECT_EQ(browser->LocationURL(), c.url);
+    }
+    browser->Navigate(server.Url("/gone.html"));
+    EXPECT_TRUE(browser->ShowsErrorPage());
+    EXPECT_NE(browser->Document()->BodyText().find("404"), std::string::npos) << browser->Document()->BodyText();
+    EXPECT_EQ(server.Requested(), (std::vector<std::string>{"/report.html", "/report.html", "/gone.html"}));
 }
 
 TEST_F(WebBrowserTest, commands_select_copy_print_and_save_through_the_driver) {

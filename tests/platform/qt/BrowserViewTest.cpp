@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LoopbackHttpServer.h"
+
+#include <algorithm>
 #include <fstream>
 
 using controls::WebBrowser;
@@ -118,4 +121,31 @@ TEST_F(BrowserViewTest, a_file_url_is_shown_from_the_file) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.Loaded(); }, 20000));
     EXPECT_EQ(view.url(), QUrl::fromLocalFile(file));
     EXPECT_EQ(browser->Document()->BodyText(), "From the file.");
+}
+
+// The engine loads web pages and files itself, whatever case the scheme is in and with a query
+// or fragment after the file, so the page's own resources and anchors work.
+TEST_F(BrowserViewTest, web_pages_and_files_with_fragment_or_any_case_scheme_are_loaded_by_the_engine) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("report.html");
+    std::ofstream(file.toStdString()) << "<html><body><p>From the file.</p><p id='totals'>Totals</p></body></html>";
+    test::LoopbackHttpServer server(std::map<std::string, std::string>{{"/report.html", "<html><body><p>From the server.</p></body></html>"}});
+    const struct {
+        std::string url;
+        QString shown;
+    } cases[] = {
+        {"FILE://" + file.toStdString() + "#totals", "From the file."},
+        {"file://" + file.toStdString() + "?week=51", "From the file."},
+        {server.Url("/report.html"), "From the server."},
+    };
+    BrowserScene scene;
+    for (const auto& c : cases) {
+        scene.browser->Navigate(c.url);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scene.view.Loaded(); }, 20000)) << c.url;
+        EXPECT_FALSE(scene.browser->ShowsErrorPage()) << c.url;
+        EXPECT_EQ(scene.view.url().scheme(), QUrl(QString::fromStdString(c.url)).scheme().toLower()) << c.url;
+        EXPECT_TRUE(scene.PageText().contains(c.shown)) << c.url;
+    }
+    EXPECT_EQ(std::ranges::count(server.Requested(), std::string("/report.html")), 2)
+        << "the control and the engine each fetch the page once";
 }
