@@ -86,7 +86,10 @@ void BindSite(py::module_& m) {
         .def_property_readonly("error_dialogs", &SampleSite::ErrorDialogs,
                                "The error dialogs shown while the site was open, as (message, details).")
         .def("display", [](const SampleSite& s) { return ScriptObject(s.Display()); },
-             "A display object, action binder and sort object for both widgets.");
+             "A display object, action binder and sort object for both widgets.")
+        .def("wire", [](const SampleSite& s, const std::string& progId) { return ScriptObject(s.Wire(progId)); },
+             py::arg("progid"),
+             "A tree or list widget by ProgID, filled from the site's server and shown through a display object.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "SampleSite.h"
 
-#include "NameDisplay.h"
+#include "hostkit/NameDisplay.h"
+#include "hostkit/ServerWidget.h"
 
 #include "hostframe/HostWindow.h"
 #include "interfaces/Node.h"
@@ -41,7 +42,11 @@ SampleSite::~SampleSite() {
 
 std::string SampleSite::Root() const { return com::Query<ox::Node>(Server())->Guid(); }
 
-com::Ptr<com::Unknown> SampleSite::Display() const { return com::Make<NameDisplay>(Session(), Server()); }
+com::Ptr<com::Unknown> SampleSite::Display() const { return com::Make<hostkit::NameDisplay>(Session(), Server()); }
+
+com::Ptr<com::Unknown> SampleSite::Wire(const std::string& progId) const {
+    return hostkit::ServerWidget(progId, {Session(), Server(), MainWindow()}, Display());
+}
 
 std::vector<std::pair<std::string, std::string>> SampleSite::ErrorDialogs() const {
     std::vector<std::pair<std::string, std::string>> shown;

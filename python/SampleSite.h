@@ -30,6 +30,8 @@ public:
     com::Ptr<ox::MainWindow> MainWindow() const { return m_mainWindow; }
     std::string Root() const;                 // the server node's GUID, the top of the tree
     com::Ptr<com::Unknown> Display() const;  // a new NameDisplay
+    // A tree or list widget by ProgID, wired to the site's server with a new display object.
+    com::Ptr<com::Unknown> Wire(const std::string& progId) const;
     // The error dialogs shown while the site was open, as (message, details).
     std::vector<std::pair<std::string, std::string>> ErrorDialogs() const;
 

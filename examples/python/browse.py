@@ -21,27 +21,11 @@ def default_site():
     sys.exit("browse.py: no sample site found; name a site description")
 
 
-def wire(site, progid, face, display_member):
-    """Display object, provider and binder, then Init: the order a widget expects."""
-    widget = deskclient.create(progid)
-    display = site.display()
-    setattr(widget.face(face), display_member, display)
-    if face == "IQVListview":
-        widget.face(face).ListViewSort = display
-    provider = deskclient.create("Panelkit.CPopulateQuorvaneObjects")
-    provider.Init(site.session, site.server, False)
-    as_widget = widget.face("IWidget")
-    as_widget.Populate = provider
-    as_widget.BindWidgetAction = display
-    as_widget.Init(site.session, site.server, site.main_window, False)
-    return widget
-
-
 def main():
     site_file = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default_site()
     with tempfile.TemporaryDirectory() as folder:
         site = deskclient.Site(site_file, pathlib.Path(folder) / "settings.db")
-        tree = wire(site, "Panelkit.QVTreeview", "IQVTreeview", "TreeviewDisplay")
+        tree = site.wire("Panelkit.QVTreeview")  # display object, provider, binder, Init
         tree.face("IWidget").Add(site.root)
         tree.face("IQVTreeview").Expand(site.root)
         top = deskclient.tree_model(tree).Nodes.Item(site.root)
@@ -51,7 +35,7 @@ def main():
             print("  " + child.Text)
             child = child.Next
 
-        listview = wire(site, "Panelkit.QVListview", "IQVListview", "ListviewDisplay")
+        listview = site.wire("Panelkit.QVListview")
         listview.face("IWidget").PopulateItems(site.root)
         print("list of " + top.Text + ":")
         for item in deskclient.list_model(listview).ListItems:

@@ -16,32 +16,16 @@ def site(tmp_path):
     return deskclient.Site(SAMPLES / "site.json", tmp_path / "settings.db")
 
 
-def wire(site, progid, face, display_member):
-    """A widget set up in the order it expects: display object, provider and binder, Init."""
-    widget = deskclient.create(progid)
-    display = site.display()
-    setattr(widget.face(face), display_member, display)
-    if face == "IQVListview":
-        widget.face(face).ListViewSort = display
-    provider = deskclient.create("Panelkit.CPopulateQuorvaneObjects")
-    provider.Init(site.session, site.server, False)
-    as_widget = widget.face("IWidget")
-    as_widget.Populate = provider
-    as_widget.BindWidgetAction = display
-    as_widget.Init(site.session, site.server, site.main_window, False)
-    return widget
-
-
 @pytest.fixture
 def tree(site):
-    widget = wire(site, "Panelkit.QVTreeview", "IQVTreeview", "TreeviewDisplay")
+    widget = site.wire("Panelkit.QVTreeview")
     yield widget
     widget.face("IWidget").UnInit()
 
 
 @pytest.fixture
 def listview(site):
-    widget = wire(site, "Panelkit.QVListview", "IQVListview", "ListviewDisplay")
+    widget = site.wire("Panelkit.QVListview")
     yield widget
     widget.face("IWidget").UnInit()
 

@@ -118,3 +118,10 @@ def test_the_sample_script_prints_what_tree_and_list_show():
         "  Templates",
         "list of Quorvane Sample Server:",
     ]
+
+
+def test_wiring_a_class_that_is_no_tree_or_list_widget_is_refused(site):
+    with pytest.raises(deskclient.Error) as raised:
+        site.wire("Panelkit.ctlItemSelect")
+    assert (raised.value.number, raised.value.source) == (13, "hostkit")
+    assert "'Panelkit.ctlItemSelect' is no tree or list widget" in raised.value.description

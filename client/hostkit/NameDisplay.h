@@ -1,20 +1,24 @@
 #pragma once
-// The host's display object for both widgets (each node and row named by its display item) and
-// their action binder and sort object, which let every action pass and the list sort by name.
+// NameDisplay: a display object for both widgets, the smallest a host needs: nodes and rows named
+// by their display item (one "Name" column in the list), no icons; also the widgets' action
+// binder, which lets every action pass, and the list's sort object, which leaves sorting to the
+// list. The display item is made by ProgID, so the host need not link Panelkit.
 
-#include <deskclient/Panelkit/contracts/IBindWidgetAction.h>
-#include <deskclient/Panelkit/contracts/IListViewSort.h>
-#include <deskclient/Panelkit/contracts/IListviewDisplay.h>
-#include <deskclient/Panelkit/contracts/ITreeviewDisplay.h>
-#include <deskclient/controls/ImageList.h>
-#include <deskclient/interfaces/Server.h>
-#include <deskclient/interfaces/Session.h>
+#include "contracts/IBindWidgetAction.h"
+#include "contracts/IListViewSort.h"
+#include "contracts/IListviewDisplay.h"
+#include "contracts/ITreeviewDisplay.h"
+#include "controls/ImageList.h"
+#include "interfaces/Server.h"
+#include "interfaces/Session.h"
 
-class HostDisplay final
-    : public com::Object<HostDisplay, Panelkit::ITreeviewDisplay, Panelkit::IListviewDisplay, Panelkit::IBindWidgetAction,
+namespace hostkit {
+
+class NameDisplay final
+    : public com::Object<NameDisplay, Panelkit::ITreeviewDisplay, Panelkit::IListviewDisplay, Panelkit::IBindWidgetAction,
                          Panelkit::IListViewSort> {
 public:
-    HostDisplay(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server);
+    NameDisplay(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server);
 
     void SetTreeNodeName(com::Ptr<controls::Node> pNode) override;
     void SetTreeNodeIcon(com::Ptr<controls::Node>) override {}
@@ -33,9 +37,12 @@ public:
     std::string GetDefaultSort() override { return "Name"; }
 
 private:
+    ~NameDisplay() override = default;
     std::string NameOf(const std::string& key) const;  // late-bound, through a display item
 
     com::Ptr<ox::Session> m_session;
     com::Ptr<ox::Server> m_server;
     com::Ptr<controls::ImageList> m_images = com::Make<controls::ImageList>();
 };
+
+}  // namespace hostkit

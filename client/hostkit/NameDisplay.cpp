@@ -1,11 +1,11 @@
-#include "NameDisplay.h"
+#include "hostkit/NameDisplay.h"
 
 #include "com/Registry.h"
 #include "controls/ListItem.h"
 #include "controls/ListView.h"
 #include "controls/Node.h"
 
-namespace pyclient {
+namespace hostkit {
 
 NameDisplay::NameDisplay(com::Ptr<ox::Session> session, com::Ptr<ox::Server> server)
     : m_session(std::move(session)), m_server(std::move(server)) {}
@@ -26,4 +26,4 @@ std::string NameDisplay::NameOf(const std::string& key) const {
     return com::GetProperty(item, "Name").ToString();
 }
 
-}  // namespace pyclient
+}  // namespace hostkit
