@@ -137,7 +137,8 @@ function(deskclient_install_sdk)
   set_target_properties(deskremote PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS deskremote LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT sdk)
   # The session bus needs an absolute Exec path, so each .service file is written for the prefix
-  # installed into: the one thing a moved installation must install again.
+  # installed into; deskclient-relocate rewrites them when the installation has moved.
+  install(PROGRAMS ${PROJECT_SOURCE_DIR}/cmake/sdk/deskclient-relocate DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT sdk)
   get_property(services GLOBAL PROPERTY DESKCLIENT_BUS_SERVICES)
   foreach(service IN LISTS services)
     string(REPLACE "=" ";" service "${service}")
