@@ -35,6 +35,13 @@ int32_t LeadingNumber(std::string_view text) {
     return com::Variant(negative ? -number : number).ToLong();
 }
 
+// A stored number as the whole number the state keeps: a fractional one rounded directly, since its
+// text would carry the person's decimal separator; any other value by the leading number of its text.
+int32_t StoredNumber(const com::Variant& value) {
+    const bool fractional = value.Type() == com::VarType::Single || value.Type() == com::VarType::Double;
+    return fractional ? value.ToLong() : LeadingNumber(value.ToString());
+}
+
 template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
@@ -120,7 +127,7 @@ void CObjPortPersistantUIState::Load(ox::Settings& store, const StoredValue& sto
     }
     const com::Variant value = store.Item(stored.name);
     std::visit(Overloaded{
-                   [&](const StoredValue::Number& n) { this->*n.field = LeadingNumber(value.ToString()); },
+                   [&](const StoredValue::Number& n) { this->*n.field = StoredNumber(value); },
                    [&](const StoredValue::Flag& f) { this->*f.field = value.ToBool(); },
                },
                stored.value);

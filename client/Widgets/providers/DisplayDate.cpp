@@ -46,15 +46,23 @@ constexpr std::array kLocaleFormats{
     LocaleFormats{1053, "yyyy-MM-dd", "HH:mm:ss", "", ""},
     LocaleFormats{1054, "d/M/yyyy", "H:mm:ss", "", ""},
     LocaleFormats{1055, "dd.MM.yyyy", "HH:mm:ss", "", ""},
+    LocaleFormats{1058, "dd.MM.yyyy", "H:mm:ss", "", ""},
     LocaleFormats{1060, "d.M.yyyy", "H:mm:ss", "", ""},
     LocaleFormats{1061, "d.MM.yyyy", "H:mm:ss", "", ""},
     LocaleFormats{1062, "yyyy.MM.dd.", "H:mm:ss", "", ""},
     LocaleFormats{1063, "yyyy.MM.dd", "HH:mm:ss", "", ""},
     LocaleFormats{2052, "yyyy/M/d", "H:mm:ss", "", ""},
+    LocaleFormats{2055, "dd.MM.yyyy", "HH:mm:ss", "", ""},
     LocaleFormats{2057, "dd/MM/yyyy", "HH:mm:ss", "", ""},
     LocaleFormats{2070, "dd-MM-yyyy", "HH:mm:ss", "", ""},
     LocaleFormats{3076, "d/M/yyyy", "H:mm:ss", "", ""},
+    LocaleFormats{3079, "dd.MM.yyyy", "HH:mm:ss", "", ""},
+    LocaleFormats{3081, "d/MM/yyyy", "h:mm:ss tt", "AM", "PM"},
     LocaleFormats{3082, "dd/MM/yyyy", "H:mm:ss", "", ""},
+    LocaleFormats{3084, "yyyy-MM-dd", "HH:mm:ss", "", ""},
+    LocaleFormats{4108, "dd.MM.yyyy", "HH:mm:ss", "", ""},
+    LocaleFormats{6153, "dd/MM/yyyy", "HH:mm:ss", "", ""},
+    LocaleFormats{16393, "dd-MM-yyyy", "HH:mm:ss", "", ""},
 };
 
 constexpr int32_t kFallbackLocale = 1033;
@@ -112,6 +120,6 @@ std::string FormatGeneralDate(com::Date date, int32_t localeId) {
 
 namespace Panelkit {
 
-std::string FormatDisplayDate(com::Date date) { return FormatGeneralDate(date, controls::Locale::UserDefaultLCID()); }
+std::string FormatDisplayDate(com::Date date) { return FormatGeneralDate(date, controls::Locale::UserTimeLCID()); }
 
 }  // namespace Panelkit

@@ -11,7 +11,7 @@ namespace Panelkit {
 
 // In the locale with that identifier; a locale without its own formats uses those of 1033.
 std::string FormatGeneralDate(com::Date date, int32_t localeId);
-// In the user's locale.
+// In the user's time locale (LC_TIME, with its region).
 std::string FormatDisplayDate(com::Date date);
 
 }  // namespace Panelkit

@@ -1,12 +1,12 @@
 #include "Variant.h"
 
 #include "Error.h"
+#include "NumberText.h"
 #include "TextFold.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace com {
@@ -22,12 +22,22 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// Number text in the person's locale: its decimal separator, and no other (a point in German
+// text would be a thousands mark, so taking it as a decimal point would change the value).
 bool ParseNumber(std::string_view text, double& out) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    const std::string separator = UserDecimalSeparator();
+    std::string invariant(text);
+    if (separator != ".") {
+        if (invariant.find('.') != std::string::npos) return false;
+        if (const auto at = invariant.find(separator); at != std::string::npos) invariant.replace(at, separator.size(), ".");
+    }
+    const char* first = invariant.data();
+    const char* last = first + invariant.size();
+    const auto [end, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && end == last && std::isfinite(out);
 }
 
 // Round half to even, as the classic conversions to whole numbers do.
@@ -48,18 +58,21 @@ Int ToWhole(double value) {
     return static_cast<Int>(rounded);
 }
 
+// Written without the C library's locale (which a toolkit may have switched), then given the
+// person's decimal separator, so that the text converts back in the same locale.
 std::string FormatDouble(double value, int digits) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.*G", digits, value);
-    std::string s = text;
-    // The classic runtime writes exponents as E+20 rather than E+020 or E+20 with padding.
-    if (const auto e = s.find('E'); e != std::string::npos) {
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+    std::string s(text, written.ptr);
+    // The classic runtime writes exponents as E+20 rather than e+20 or E+020.
+    if (const auto e = s.find('e'); e != std::string::npos) {
         std::string mantissa = s.substr(0, e), exponent = s.substr(e + 1);
         const char sign = exponent[0];
         exponent.erase(0, 1);
         while (exponent.size() > 1 && exponent[0] == '0') exponent.erase(0, 1);
         s = mantissa + "E" + sign + exponent;
     }
+    if (const auto point = s.find('.'); point != std::string::npos) s.replace(point, 1, UserDecimalSeparator());
     return s;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "com/KeepAlive.h"
 
+#include "controls/Collation.h"
 #include "controls/ControlErrors.h"
 #include "controls/KeyCodes.h"
 
@@ -138,7 +139,8 @@ void ListView::MarkOrderStale() {
 void ListView::EnsureOrder() const {
     if (!m_orderStale) return;
     m_orderStale = false;
-    // Each text is folded once, not once per comparison.
+    // Each text gets its collation key once, not once per comparison.
+    const std::shared_ptr<const Collation> collation = Collation::User();
     std::vector<std::pair<std::string, com::Ptr<ListItem>>> keyed;
     keyed.reserve(m_items.size());
     for (const com::Ptr<ListItem>& item : m_items) {
@@ -146,7 +148,7 @@ void ListView::EnsureOrder() const {
         const std::string& text = column == 0 ? item->m_text
                                   : column <= item->m_subItems.size() ? item->m_subItems[column - 1]->Text()
                                                                       : std::string();
-        keyed.emplace_back(com::FoldCase(text), item);
+        keyed.emplace_back(collation->SortKey(text), item);
     }
     if (m_sortOrder == 0)
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,9 +1,9 @@
 #pragma once
 // ListView: keyed items with further column texts, column headers, four views and the built-in
 // sort. Keys are hashed and compared without regard to case (35601 missing, 35602 taken). While
-// Sorted, items are shown in the text order of column SortKey (0: the item text), stable and
-// without regard to case, ascending or descending by SortOrder; the order is kept lazily and
-// sorted when next read. Multiple selection and label editing are on. Rows are RowHeight twips
+// Sorted, items are shown in the text order of column SortKey (0: the item text), stable, by the
+// person's collation without regard to case (Collation), ascending or descending by SortOrder;
+// the order is kept lazily and sorted when next read. Multiple selection and label editing are on. Rows are RowHeight twips
 // high from the top (below the header row in report view); HitTest and PointOf map between them.
 
 #include "controls/ColumnHeader.h"

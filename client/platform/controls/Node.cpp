@@ -1,5 +1,6 @@
 #include "controls/Node.h"
 
+#include "controls/Collation.h"
 #include "controls/SystemColors.h"
 #include "controls/TreeView.h"
 
@@ -144,10 +145,12 @@ void Node::MarkOrderStale() {
 void Node::EnsureOrder() const {
     if (!m_orderStale) return;
     m_orderStale = false;
-    // Each text is folded once, not once per comparison.
+    // Each text gets its collation key once, not once per comparison.
+    const std::shared_ptr<const Collation> collation = Collation::User();
     std::vector<std::pair<std::string, Node*>> children;
     children.reserve(static_cast<std::size_t>(m_childCount));
-    for (Node* child = m_firstChild; child; child = child->m_next) children.emplace_back(com::FoldCase(child->m_text), child);
+    for (Node* child = m_firstChild; child; child = child->m_next)
+        children.emplace_back(collation->SortKey(child->m_text), child);
     std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Node* previous = nullptr;
     for (const auto& [folded, child] : children) {

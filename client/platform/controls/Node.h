@@ -1,8 +1,8 @@
 #pragma once
 // Node: one node of a TreeView. Its children form a list in display order; while the node is
-// Sorted that order is text order (stable, without regard to case), kept lazily: adds and renames
-// only mark the order stale, and it is sorted when next read. A removed node answers nothing
-// (35605).
+// Sorted that order is text order (stable, by the person's collation without regard to case),
+// kept lazily: adds and renames only mark the order stale, and it is sorted when next read. A
+// removed node answers nothing (35605).
 
 #include "controls/NodePool.h"
 

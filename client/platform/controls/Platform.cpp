@@ -2,6 +2,8 @@
 #include "controls/Clipboard.h"
 #include "controls/HtmlHelp.h"
 #include "controls/Locale.h"
+
+#include "com/UserLocale.h"
 #include "controls/MessageBox.h"
 #include "controls/Screen.h"
 
@@ -78,7 +80,9 @@ constexpr std::array kLocales{
     LocaleName{"lv", 1062},    LocaleName{"lt", 1063},    LocaleName{"fr", 1036},    LocaleName{"it", 1040},
     LocaleName{"es", 3082},    LocaleName{"nl", 1043},    LocaleName{"pt_BR", 1046}, LocaleName{"pt", 2070},
     LocaleName{"sv", 1053},    LocaleName{"da", 1030},    LocaleName{"fi", 1035},    LocaleName{"nb", 1044},
-    LocaleName{"tr", 1055},
+    LocaleName{"tr", 1055},    LocaleName{"uk", 1058},    LocaleName{"en_AU", 3081}, LocaleName{"en_IE", 6153},
+    LocaleName{"en_IN", 16393}, LocaleName{"de_AT", 3079}, LocaleName{"de_CH", 2055}, LocaleName{"fr_CA", 3084},
+    LocaleName{"fr_CH", 4108},
 };
 constexpr int32_t kEnglishUS = 1033;
 
@@ -106,6 +110,14 @@ int32_t Locale::UserDefaultLCID() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable); value && *value) return IdentifierOf(value);
     return kEnglishUS;
+}
+
+int32_t Locale::UserTimeLCID() {
+    {
+        const std::lock_guard lock(g_localeMutex);
+        if (g_localeOverride) return *g_localeOverride;
+    }
+    return IdentifierOf(com::UserLocaleName(com::LocaleCategory::Time));
 }
 
 void Locale::SetOverride(std::optional<int32_t> lcid) {

@@ -1,6 +1,7 @@
 #include "controls/TypeAhead.h"
 
 #include "com/TextFold.h"
+#include "controls/Collation.h"
 
 namespace controls {
 
@@ -26,7 +27,9 @@ bool IsOneLetterRepeated(std::string_view text, std::string_view letter) {
 
 TypeAhead::TypeAhead() : m_clock(&std::chrono::steady_clock::now) {}
 
-bool TypeAhead::Matches(const std::string& text) const { return com::FoldCase(text).starts_with(m_prefix); }
+bool TypeAhead::Matches(const Collation& collation, const std::string& text) const {
+    return collation.StartsWith(text, m_prefix);
+}
 
 std::optional<std::size_t> TypeAhead::Type(int16_t character, const std::vector<std::string>& texts,
                                            std::optional<std::size_t> current) {
@@ -45,9 +48,10 @@ std::optional<std::size_t> TypeAhead::Type(int16_t character, const std::vector<
     const bool cycling = IsOneLetterRepeated(m_prefix, letter) && m_prefix.size() > letter.size();
     if (cycling) m_prefix = letter;
     const std::size_t start = current ? *current + (cycling || m_prefix == letter ? 1 : 0) : 0;
+    const std::shared_ptr<const Collation> collation = Collation::User();
     for (std::size_t step = 0; step < texts.size(); ++step) {
         const std::size_t at = (start + step) % texts.size();
-        if (Matches(texts[at])) return at;
+        if (Matches(*collation, texts[at])) return at;
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TypeAhead: where typing letters moves the selection in a tree or list. The characters typed
-// close together make a prefix; the next shown item whose text starts with it, without regard
-// to case (Unicode-aware), is the target, searched from the current item on and wrapping round.
+// close together make a prefix; the next shown item whose text starts with it as the person's
+// locale collates (Collation: case ignored, and accents where the locale ignores them) is the target, searched from the current item on and wrapping round.
 // The same letter typed again moves on to the next item starting with it. A pause longer than
 // Pause starts a new prefix. The clock is given, so tests need not wait.
 
@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace controls {
+
+class Collation;
 
 class TypeAhead {
 public:
@@ -30,7 +32,7 @@ public:
                                     std::optional<std::size_t> current);
 
 private:
-    bool Matches(const std::string& text) const;
+    bool Matches(const Collation& collation, const std::string& text) const;
 
     Clock m_clock;
     std::string m_prefix;  // folded

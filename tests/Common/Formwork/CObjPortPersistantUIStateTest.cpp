@@ -4,6 +4,7 @@
 #include "HostFrame.h"
 #include "RecordingWindow.h"
 #include "com/Dispatch.h"
+#include "support/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,19 @@ TEST_F(CObjPortPersistantUIStateTest, stored_numbers_are_read_by_their_leading_n
         EXPECT_EQ(m_state->ImportMode(), expected) << stored.ToString();
         EXPECT_EQ(m_state->CreatedState(), expected) << stored.ToString();
         EXPECT_EQ(Settings().Item("ImportMode").ToString(), stored.ToString());  // read, not rewritten
+    }
+}
+
+// Stored numbers are kept typed; a fractional one must not pass through German number text.
+TEST_F(CObjPortPersistantUIStateTest, a_stored_fraction_reads_the_same_in_every_locale) {
+    for (const char* locale : {"C", "de_DE.UTF-8", "uk_UA.UTF-8"}) {
+        const test::LocaleScope scope(locale);
+        Settings().SetItem("ImportMode", com::Variant(3.5));
+        Settings().SetItem("CreatedState", com::Variant(float(6.5)));
+        m_state->Init(Main());
+        EXPECT_EQ(m_state->ImportMode(), 4) << locale;
+        EXPECT_EQ(m_state->CreatedState(), 6) << locale;
+        m_state->UnInit();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include "support/ErrorOf.h"
+#include "support/LocaleScope.h"
 
 using com::Variant;
 
@@ -81,4 +82,24 @@ TEST(Variant, dates_round_trip_through_their_parts) {
     EXPECT_EQ(com::Date::FromParts({2026, 12, 21, 7, 52, 19}).ToIsoString(), "2026-12-21 07:52:19");
     EXPECT_EQ(com::Date::FromParts({1899, 12, 29, 6, 0, 0}).Serial(), -1.25);
     EXPECT_EQ(::test::ErrorNumberOf([] { com::Date::FromParts({2026, 2, 29, 0, 0, 0}); }), com::err::InvalidArgument);
+}
+
+TEST(Variant, number_text_follows_the_persons_locale_both_ways) {
+    struct Case {
+        const char* locale;
+        Variant number;
+        const char* text;
+        const char* foreign;  // the other usual decimal mark, which this locale does not read
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", 3.5, "3,5", "3.5"},         {"de_DE.UTF-8", -1.25e-5, "-1,25E-5", "-1.25E-5"},
+        {"uk_UA.UTF-8", float(2.5), "2,5", "2.5"},  {"en_AU.UTF-8", 3.5, "3.5", "3,5"},
+        {"C", 1e20, "1E+20", "1,5"},                {"de_DE@euro", 1234.5, "1234,5", "1.234,5"},
+    };
+    for (const Case& c : cases) {
+        const test::LocaleScope locale(c.locale);
+        EXPECT_EQ(c.number.ToString(), c.text) << c.locale;
+        EXPECT_EQ(Variant(c.text).ToDouble(), c.number.ToDouble()) << c.locale;
+        EXPECT_EQ(::test::ErrorNumberOf([&] { Variant(c.foreign).ToDouble(); }), com::err::TypeMismatch) << c.locale;
+    }
 }

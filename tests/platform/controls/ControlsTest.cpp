@@ -78,7 +78,8 @@ TEST(Locale, identifier_comes_from_the_environment_names) {
     for (const Case& c : {Case{"ja_JP.UTF-8", 1041}, Case{"zh_TW.UTF-8", 1028}, Case{"ko_KR", 1042},
                           Case{"zh_CN.GB2312", 2052}, Case{"de_DE@euro", 1031}, Case{"en_US.UTF-8", 1033},
                           Case{"cs_CZ", 1029}, Case{"ru_RU", 1049}, Case{"el_GR", 1032}, Case{"he_IL", 1037},
-                          Case{"th_TH", 1054}, Case{"lt_LT", 1063}, Case{"C", 1033}, Case{"", 1033}})
+                          Case{"th_TH", 1054}, Case{"lt_LT", 1063}, Case{"en_AU.UTF-8", 3081}, Case{"en_NZ", 1033},
+                          Case{"uk_UA.UTF-8", 1058}, Case{"C", 1033}, Case{"", 1033}})
         EXPECT_EQ(Locale::IdentifierOf(c.name), c.lcid) << c.name;
     Locale::SetOverride(1041);
     EXPECT_EQ(Locale::UserDefaultLCID(), 1041);
