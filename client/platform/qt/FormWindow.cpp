@@ -1,13 +1,15 @@
 #include "qt/FormWindow.h"
 
-#include "qt/ControlBinding.h"
 #include "qt/Pictures.h"
+#include "qt/Twips.h"
 
 #include "controls/Menu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,13 +38,14 @@ FormWindow::FormWindow(com::Ptr<controls::Form> form, QWidget* parent)
       m_form(std::move(form)),
       m_menuBar(new QMenuBar(this)),
       m_content(new QWidget(this)),
+      m_binding(nullptr),
       m_children(*m_content) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_content, 1);
-    new ControlBinding(*this, m_form);
+    m_binding = new ControlBinding(*this, m_form, [this] { return BesidesClientArea(); });
     m_connections.Add(m_form->Changed, [this] { Sync(); });
     LiveWindows().push_back(this);
     Sync();
@@ -89,6 +92,42 @@ void FormWindow::SyncMenus() {
             qmenu->addAction(QString::fromStdString(menu->ItemCaption(index)), this, [menu, index] { menu->UserClick(index); });
     }
     m_menuBar->setVisible(!m_menuBar->actions().isEmpty());
+    m_binding->Apply();  // the window grows or shrinks by the bar
+}
+
+QMargins FormWindow::BesidesClientArea() const {
+    if (m_menuBar->isHidden()) return {};
+    const int height = m_menuBar->heightForWidth(ToPixels(m_form->Width()));
+    return {0, 0, 0, height > 0 ? height : m_menuBar->sizeHint().height()};
+}
+
+void FormWindow::setVisible(bool visible) {
+    if (visible && !std::exchange(m_placed, true)) PlaceAtStartUp();
+    QWidget::setVisible(visible);
+}
+
+// Placed before it shows, the window system's frame not known yet: the window itself is centred.
+void FormWindow::PlaceAtStartUp() {
+    const QRect area = StartUpArea();
+    if (area.isEmpty()) return;
+    QRect placed = geometry();
+    placed.moveCenter(area.center());
+    setGeometry(placed);
+}
+
+// Centred on the owner: the window of the form given as owner, else the program's active window
+// (the one the person asked from), else the screen.
+QRect FormWindow::StartUpArea() const {
+    const controls::StartUpPosition position = m_form->StartUp();
+    if (position == controls::StartUpPosition::CenterOwner) {
+        const com::Ptr<controls::Form> ownerForm = com::Query<controls::Form>(m_form->Owner());
+        const QWidget* owner = ownerForm ? FormWindow::Of(*ownerForm) : QApplication::activeWindow();
+        if (owner && owner != this && owner->isVisible()) return owner->geometry();
+    }
+    if (position != controls::StartUpPosition::CenterOwner && position != controls::StartUpPosition::CenterScreen)
+        return {};
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    return shownOn ? shownOn->availableGeometry() : QRect();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -17,9 +17,22 @@ inline QColor ToQColor(int32_t oleColor) {  // system colours included
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-// The face when the system has it (else Qt's nearest), with size and style.
+// The classic dialog faces that forms are laid out for, and the narrower face that keeps their
+// captions inside the same boxes where the system lacks them (its default sans is wider).
+struct FaceStandIn {
+    const char* face;
+    const char* standIn;
+};
+inline constexpr FaceStandIn kFaceStandIns[] = {
+    {"MS Sans Serif", "DejaVu Sans Condensed"},
+    {"Microsoft Sans Serif", "DejaVu Sans Condensed"},
+};
+
+// The face when the system has it (else its stand-in, else Qt's nearest), with size and style.
 inline QFont ToQFont(const controls::Font& font) {
     QFont qfont(QString::fromStdString(font.Name()));
+    for (const FaceStandIn& standIn : kFaceStandIns)
+        if (font.Name() == standIn.face) qfont.setFamilies({standIn.face, standIn.standIn});
     qfont.setPointSizeF(font.Size());
     qfont.setBold(font.Bold());
     qfont.setItalic(font.Italic());

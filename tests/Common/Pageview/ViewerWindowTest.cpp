@@ -18,10 +18,12 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -258,6 +260,37 @@ TEST_F(ViewerWindow, the_page_follows_the_window_when_the_person_resizes_it) {
     window->resize(window->width() + 300, window->height() + 200);
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->size() == before + QSize(300, 200); }, kPatience))
         << view->width() << " x " << view->height();
+}
+
+// The viewer opens centred on the screen with the page filling the client area below the menu bar
+// (8235 x 8070 twips, the browser inset by 45), and Find opens centred on the viewer, its label
+// showing "Find What:" whole. Windows are centred without the window system's frame.
+TEST_F(ViewerWindow, the_viewer_and_find_open_centred_with_their_forms_client_areas_whole) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE((window->geometry().center() - screen.center()).manhattanLength(), 1)
+        << "window at " << window->x() << "," << window->y();
+    EXPECT_EQ(window->Content()->size(), QSize(549, 538));
+    EXPECT_EQ(view->geometry(), QRect(3, 3, 543, 532));
+    EXPECT_EQ(window->height(), 538 + window->MenuBar()->height());
+
+    QRect findAt;
+    QSize labelSize, labelNeeds;
+    DialogAnswers find({[&](QWidget& dialog) {
+        findAt = dialog.geometry();
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text() != "Find What:") continue;
+            labelSize = label->size();
+            labelNeeds = label->fontMetrics().size(0, label->text());
+        }
+        QTest::mouseClick(Button(dialog, "Cancel"), Qt::LeftButton);
+    }});
+    Pick("&Edit", "&Find (on this page)...");
+    ASSERT_TRUE(find.Done());
+    EXPECT_LE((findAt.center() - window->geometry().center()).manhattanLength(), 1)
+        << "Find at " << findAt.x() << "," << findAt.y();
+    EXPECT_GE(labelSize.width(), labelNeeds.width()) << "the label's text on one line";
+    EXPECT_GE(labelSize.height(), labelNeeds.height());
 }
 
 TEST_F(ViewerWindow, closing_the_window_by_its_close_box_closes_the_viewer) {
