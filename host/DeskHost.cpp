@@ -2,11 +2,13 @@
 
 #include "host/HostPaths.h"
 #include "host/ListDisplay.h"
+#include "host/ListMemory.h"
 #include "host/ListSort.h"
 #include "host/TreeDisplay.h"
 #include "host/WidgetBinder.h"
 #include "host/WidgetModels.h"
 
+#include "OxCliCmn/NodeFetch.h"
 #include "OxCliCmn/ReportError.h"
 
 #include "contracts/IPopulate.h"
@@ -83,12 +85,14 @@ DeskHost::DeskHost(const HostOptions& options, const outside::ContentServer::Imp
     m_treeWidget->Add(m_rootKey);
     m_tree->Expand(m_rootKey);
     ShowContainer(m_rootKey);
+    RestoreSort();
 }
 
 DeskHost::~DeskHost() {
     try {
         KeepGeometry(*m_treeWidget);
         KeepGeometry(*m_listWidget);
+        m_listMemory->Keep(*m_listModel, m_sort->SortedColumn(), m_sort->Descending());
     } catch (const std::exception& failure) {
         ReportFailure(failure, "KeepGeometry");
     }
@@ -127,10 +131,13 @@ void DeskHost::WireTree() {
 }
 
 void DeskHost::WireList() {
+    m_listMemory = std::make_unique<ListMemory>(m_mainWindow->Settings());
     m_listDisplay = com::Make<ListDisplay>(m_content->Session(), m_content->Server());
     m_listDisplay->SetList(m_list.Get());
+    m_listDisplay->SetColumnWidths(m_listMemory->Widths());
     m_sort = com::Make<ListSort>(m_content->Server());
     m_sort->SetList(m_list.Get());
+    m_sort->SetDefaultColumn(m_listMemory->SortColumn());
     m_listBinder = com::Make<WidgetBinder>(*this, Side::List);
     m_list->SetListviewDisplay(m_listDisplay);
     m_list->SetListViewSort(m_sort);
@@ -165,6 +172,14 @@ void DeskHost::KeepGeometry(Panelkit::IWidget& widget) {
     const com::Ptr<Panelkit::IQVUIPersist> store = widget.Persist();
     for (std::size_t i = 0; i < values.size(); ++i) com::LetProperty(store, kGeometryValues[i], com::Variant(values[i]));
     store->SaveRegistryData();
+}
+
+// The first fill sorted by the kept column in its first direction; a second click on the column,
+// as the person gave it, turns it round.
+void DeskHost::RestoreSort() {
+    if (!m_listMemory->SortDescending()) return;
+    for (const com::Ptr<controls::ColumnHeader>& column : m_listModel->Columns())
+        if (column->Key() == m_listMemory->SortColumn()) m_listModel->UserColumnClick(column);
 }
 
 bool DeskHost::IsContainer(const std::string& key) const { return m_treeWidget->Populate()->IsContainer(key); }
@@ -236,6 +251,13 @@ void DeskHost::ShowReport(const std::string& key) {
     Guarded("ShowReport", [&] { m_reports->Show(key); });
 }
 
+bool DeskHost::ConfirmDelete(const std::string& key) {
+    if (!m_presenter) return true;
+    std::string unused;
+    const com::Ptr<ox::Node> node = OxCliCmn::TryGetNodeByGuid(m_content->Server(), key, true, unused);
+    return m_presenter->ConfirmDelete(node ? node->Name() : key);
+}
+
 void DeskHost::Guarded(std::string_view procedure, const std::function<void()>& body) {
     try {
         body();
@@ -246,6 +268,10 @@ void DeskHost::Guarded(std::string_view procedure, const std::function<void()>& 
 
 void DeskHost::OpenPackage() {
     Guarded("OpenPackage", [this] { m_packages->Browse(); });
+}
+
+void DeskHost::OpenRecentPackage(const std::string& file) {
+    Guarded("OpenPackage", [&] { m_packages->Open(file); });
 }
 
 void DeskHost::ChooseEditor() {
@@ -266,7 +292,9 @@ void DeskHost::RunMenuCommand(MenuCommand command, const std::string& key, const
     switch (command) {
     case MenuCommand::Refresh: RefreshViews(); return;
     case MenuCommand::Rename: m_operations->Rename(key, name); return;
-    case MenuCommand::Delete: m_operations->Delete(key); return;
+    case MenuCommand::Delete:
+        if (ConfirmDelete(key)) m_operations->Delete(key);
+        return;
     case MenuCommand::NewChannel: m_operations->Create(key, name, ox::ntChannel); return;
     case MenuCommand::NewFolder: m_operations->Create(key, name, ox::ntFolder); return;
     case MenuCommand::Approve: m_operations->Approve(key); return;

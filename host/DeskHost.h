@@ -35,6 +35,7 @@
 namespace deskhost {
 
 class ListDisplay;
+class ListMemory;
 class ListSort;
 class TreeDisplay;
 class WidgetBinder;
@@ -83,6 +84,7 @@ public:
     void RunMenuCommand(MenuCommand command, const std::string& key, const std::string& name = {});
     // The window's File menu commands; failures are shown through ReportError.
     void OpenPackage();
+    void OpenRecentPackage(const std::string& file);
     void ChooseEditor();
     void ShowGalleries();
     void PickChannel();  // a picked channel is shown in the list
@@ -93,9 +95,11 @@ private:
     void WireList();
     void RestoreGeometry(Panelkit::IWidget& widget, std::string_view name, const std::array<int32_t, 4>& defaults);
     void KeepGeometry(Panelkit::IWidget& widget);
+    void RestoreSort();
     com::Ptr<com::Unknown> NewProvider() const;
     void RefreshViews();
     void ShowReport(const std::string& key);
+    bool ConfirmDelete(const std::string& key);
     void Guarded(std::string_view procedure, const std::function<void()>& body);  // reports a failure
 
     std::unique_ptr<outside::ContentServer> m_content;
@@ -119,6 +123,7 @@ private:
     com::Ptr<TreeDisplay> m_treeDisplay;
     com::Ptr<ListDisplay> m_listDisplay;
     com::Ptr<ListSort> m_sort;
+    std::unique_ptr<ListMemory> m_listMemory;
     com::Ptr<WidgetBinder> m_treeBinder;
     com::Ptr<WidgetBinder> m_listBinder;
     std::unique_ptr<PressedNode> m_pressed;  // after the tree model, so it goes first

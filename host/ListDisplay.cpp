@@ -13,8 +13,14 @@ ListDisplay::ListDisplay(com::Ptr<ox::Session> session, com::Ptr<ox::Server> ser
 // The host's columns replace whatever columns the list was designed with.
 void ListDisplay::SetListviewColumnHeaders(com::Ptr<controls::ColumnHeaders> pColumnHeaders) {
     pColumnHeaders->Clear();
-    for (const ListColumn& column : kListColumns)
-        pColumnHeaders->Add(std::nullopt, std::string(column.key), std::string(column.text), column.width);
+    for (std::size_t i = 0; i < kListColumns.size(); ++i)
+        pColumnHeaders->Add(std::nullopt, std::string(kListColumns[i].key), std::string(kListColumns[i].text), m_widths[i]);
+}
+
+std::array<float, kListColumns.size()> ListDisplay::DesignWidths() {
+    std::array<float, kListColumns.size()> widths{};
+    for (std::size_t i = 0; i < kListColumns.size(); ++i) widths[i] = kListColumns[i].width;
+    return widths;
 }
 
 void ListDisplay::SetListItemDisplay(com::Ptr<controls::ListItem> pListItem, com::Ptr<controls::ColumnHeaders>) {

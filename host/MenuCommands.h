@@ -31,11 +31,14 @@ struct MenuState {
     bool Enabled(MenuCommand command) const { return enabled[static_cast<std::size_t>(command)]; }
 };
 
-// Shows the context menu and runs the chosen command; only a windowed host has one.
+// Shows the context menu and runs the chosen command, and asks before a delete; only a windowed
+// host has one (a script's delete is the person's own instruction, asked nothing).
 class MenuPresenter {
 public:
     virtual ~MenuPresenter() = default;
     virtual void ShowMenu(const MenuState& state) = 0;
+    // Whether the person wants the node of that name deleted; asked before every delete.
+    virtual bool ConfirmDelete(const std::string& name) = 0;
 };
 
 }  // namespace deskhost

@@ -71,9 +71,18 @@ void PackagePreview::SetUpPicker() {
 }
 
 void PackagePreview::Browse() {
+    const std::vector<std::string> recent = Recent();
+    if (!recent.empty())
+        com::LetProperty(m_picker, "txtDefaultDirectory", std::filesystem::path(recent.front()).parent_path().string());
     UserBrowse(m_picker);
     const std::string file = com::GetProperty(m_picker, "SelectedItemKey").ToString();
     if (!file.empty() && file != m_file) Show(file);
+}
+
+void PackagePreview::Open(const std::string& file) {
+    if (file == m_file) return;
+    Show(file);
+    com::LetProperty(m_picker, "SelectedItemKey", file);
 }
 
 // The package is read first, so a file that cannot be read leaves the shown package in place; a

@@ -35,7 +35,10 @@ public:
 
     // The item-selection control's Browse, as the person clicks it; a newly picked file is opened.
     // A package that cannot be read passes its error on and leaves the shown one as it was.
+    // The file dialog starts in the folder of the package opened last.
     void Browse();
+    // Opens a package by name, as File, Open Recent does; the item-selection control shows it too.
+    void Open(const std::string& file);
 
     const com::Ptr<com::Unknown>& Picker() const { return m_picker; }
     const com::Ptr<com::Unknown>& TreeControl() const { return m_treeControl; }

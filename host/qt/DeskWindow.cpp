@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
@@ -41,36 +42,52 @@ constexpr NamePrompt kNamePrompts[]{
 }  // namespace
 
 DeskWindow::DeskWindow(DeskHost& host)
-    : m_host(host), m_split(new QSplitter(this)), m_treePane(PaneFor(host.TreeControl())),
-      m_listPane(PaneFor(host.ListControl())) {
+    : m_host(host), m_split(new QSplitter(this)), m_treePane(PaneFor(host.TreeControl(), m_split)),
+      m_listPane(PaneFor(host.ListControl(), m_split)), m_memory(host.MainWindow()->Settings()) {
     setWindowTitle("deskhost");
     m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_treePane);
+    m_split->addWidget(m_listPane);
+    m_fitted.push_back({m_listPane, host.ListControl()});
     setCentralWidget(m_split);
     statusBar()->showMessage(QString::fromUtf8(kReady.data(), static_cast<int>(kReady.size())));
     AddPackageDock();
     AddFileMenu();
     SizeFromGeometry();
+    m_dockSized = m_memory.Restore(*this);
+    m_packageDock->setVisible(!m_host.Packages().ShownFile().empty());
     m_host.SetMenuPresenter(this);
     m_host.MainWindow()->Frame().ObserveBusy([window = QPointer<DeskWindow>(this)](bool busy) {
         if (window) window->ShowBusy(busy);
     });
 }
 
-DeskWindow::~DeskWindow() { m_host.SetMenuPresenter(nullptr); }
+DeskWindow::~DeskWindow() {
+    KeepPlacement();
+    m_host.SetMenuPresenter(nullptr);
+}
+
+void DeskWindow::KeepPlacement() {
+    try {
+        m_memory.Keep(*this);
+    } catch (const std::exception& failure) {
+        m_host.ReportFailure(failure, "KeepPlacement");
+    }
+}
 
 // The pane holds the widget's view; the pane's resizes refit the widget's layout frame.
-QWidget* DeskWindow::PaneFor(const com::Ptr<com::Unknown>& widgetControl) {
-    auto* pane = new QWidget(m_split);
+QWidget* DeskWindow::PaneFor(const com::Ptr<com::Unknown>& widgetControl, QWidget* parent) {
+    auto* pane = new QWidget(parent);
     qtfront::CreateView(com::Query<controls::Control>(widgetControl), pane);
     pane->installEventFilter(this);
-    m_split->addWidget(pane);
     return pane;
 }
 
 bool DeskWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == m_treePane) FitTree();
-        if (watched == m_listPane) FitWidget(m_host.ListControl(), m_host.ListWidget(), *m_listPane);
+        for (const FittedPane& fitted : m_fitted)
+            if (watched == fitted.pane) FitWidget(fitted.control, *com::Query<Panelkit::IWidget>(fitted.control), *fitted.pane);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -107,8 +124,10 @@ void DeskWindow::AddFileMenu() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("Open package...", this, [this] {
         m_host.OpenPackage();
-        if (!m_host.Packages().ShownFile().empty()) m_packageDock->show();
+        ShowPackageDock();
     });
+    QMenu* recent = file->addMenu("Open &Recent");
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecent(*recent); });
     file->addAction("Choose HTML editor...", this, [this] { m_host.ChooseEditor(); });
     file->addAction("Galleries...", this, [this] { m_host.ShowGalleries(); });
     file->addAction("Pick channel...", this, [this] { m_host.PickChannel(); });
@@ -116,20 +135,42 @@ void DeskWindow::AddFileMenu() {
     file->addAction("&Close", this, &QWidget::close);
 }
 
-// The package tree and its users side by side, shown from the first package on; the views follow
-// the widgets' models.
+// The recent packages, most recent first, each opened by name.
+void DeskWindow::FillRecent(QMenu& recent) {
+    recent.clear();
+    const std::vector<std::string> files = m_host.Packages().Recent();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString file = QString::fromStdString(files[i]);
+        recent.addAction(QString("&%1 %2").arg(i + 1).arg(file), this, [this, path = files[i]] {
+            m_host.OpenRecentPackage(path);
+            ShowPackageDock();
+        });
+    }
+    if (files.empty()) recent.addAction(tr("No recent packages"))->setEnabled(false);
+}
+
+// The package tree and its users side by side, shown while a package is open; the views follow
+// the widgets' models, each widget filling its pane.
 void DeskWindow::AddPackageDock() {
     auto* dock = m_packageDock = new QDockWidget("Package", this);
     dock->setObjectName("packageDock");
     auto* split = new QSplitter(dock);
+    split->setChildrenCollapsible(false);
     for (const com::Ptr<com::Unknown>& control : {m_host.Packages().TreeControl(), m_host.Packages().UsersControl()}) {
-        auto* pane = new QWidget(split);
-        qtfront::CreateView(com::Query<controls::Control>(control), pane);
+        QWidget* pane = PaneFor(control, split);
         split->addWidget(pane);
+        m_fitted.push_back({pane, control});
     }
     dock->setWidget(split);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    dock->hide();
+}
+
+// The first time in a run without a kept size, the dock takes two fifths of the window's height.
+void DeskWindow::ShowPackageDock() {
+    if (m_host.Packages().ShownFile().empty()) return;
+    m_packageDock->show();
+    if (std::exchange(m_dockSized, true)) return;
+    resizeDocks({m_packageDock}, {height() * 2 / 5}, Qt::Vertical);
 }
 
 // The window opens at the size the widgets kept: the two widths side by side, the taller height.
@@ -176,6 +217,12 @@ void DeskWindow::Run(const MenuState& state, MenuCommand command) {
         name = text.trimmed().toStdString();
     }
     m_host.RunMenuCommand(command, state.key, name);
+}
+
+bool DeskWindow::ConfirmDelete(const std::string& name) {
+    const QString text = tr("Delete \"%1\"?").arg(QString::fromStdString(name));
+    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
 }
 
 void DeskWindow::ShowBusy(bool busy) {

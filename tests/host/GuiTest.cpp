@@ -25,10 +25,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -232,9 +234,23 @@ TEST_F(GuiFixture, refresh_after_deleting_the_clicked_tree_node_refreshes_its_pa
     QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, ExpandButton(kNews));
     qt_test::Settle();
     QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, TreeRow(kQuarterlyResults));
-    WhenMenu("Delete");
-    QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, TreeRow(kQuarterlyResults));
-    qt_test::Settle();
+    // Delete asks first: No keeps the node, Yes deletes it.
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString asked;
+        WhenMenu("Delete");
+        qt_test::WhenModal([&asked, answer](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(answer)->click();
+        });
+        QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, TreeRow(kQuarterlyResults));
+        qt_test::Settle();
+        EXPECT_EQ(asked, "Delete \"Quarterly Results\"?");
+        if (answer == QMessageBox::No) {
+            ASSERT_TRUE(Host().TreeModel().Find(kQuarterlyResults)) << "No keeps it";
+        }
+    }
     ASSERT_FALSE(Host().TreeModel().Find(kQuarterlyResults)) << "in the recycler, which the tree does not show";
     WhenMenu("Refresh");
     QTest::mouseClick(ListViewport(), Qt::RightButton, {}, QPoint(10, ListViewport()->height() - 5));
@@ -396,6 +412,82 @@ TEST_F(GuiFixture, the_status_bar_shows_the_busy_state) {
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "Working...");
     Host().MainWindow()->ShowBusy(false);
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "Ready");
+}
+
+TEST_F(GuiFixture, file_open_recent_opens_a_recent_package_in_a_dock_of_usable_size_whose_panes_fill_it) {
+    const std::string landing = std::string(DESKHOST_SAMPLES) + "/landing-pages.qop";
+    const std::string site = std::string(DESKHOST_SAMPLES) + "/site-export.qop";
+    m_runner->RunLine("package " + landing);
+    m_runner->RunLine("package " + site);
+    auto* recent = m_window->menuBar()->findChild<QMenu*>();  // File
+    QMenu* sub = nullptr;
+    for (QAction* action : recent->actions())
+        if (action->menu() && action->text() == "Open &Recent") sub = action->menu();
+    ASSERT_NE(sub, nullptr);
+    emit sub->aboutToShow();
+    QStringList shown;
+    for (QAction* action : sub->actions()) shown << action->text();
+    EXPECT_EQ(shown, (QStringList{"&1 " + QString::fromStdString(site), "&2 " + QString::fromStdString(landing)}));
+    sub->actions()[1]->trigger();
+    qt_test::Settle();
+    EXPECT_EQ(Host().Packages().ShownFile(), landing);
+    auto* dock = m_window->findChild<QDockWidget*>("packageDock");
+    ASSERT_TRUE(dock && dock->isVisible());
+    EXPECT_GE(dock->height(), m_window->height() / 3) << "two fifths of the window, less the title";
+    for (const com::Ptr<com::Unknown>& control : {Host().Packages().TreeControl(), Host().Packages().UsersControl()}) {
+        const QWidget* pane = nullptr;
+        for (QSplitter* split : dock->findChildren<QSplitter*>()) pane = split->widget(control == Host().Packages().TreeControl() ? 0 : 1);
+        ASSERT_NE(pane, nullptr);
+        const com::Ptr<controls::Control> model = com::Query<controls::Control>(control);
+        EXPECT_NEAR(model->Width(), qtfront::ToTwips(pane->width()), 15);
+        EXPECT_NEAR(model->Height(), qtfront::ToTwips(pane->height()), 15);
+    }
+}
+
+TEST_F(GuiFixture, the_windows_place_and_dock_come_back_and_a_place_off_every_screen_moves_onto_one) {
+    m_runner->RunLine("package " + std::string(DESKHOST_SAMPLES) + "/landing-pages.qop");
+    m_window->findChild<QDockWidget*>("packageDock")->show();
+    m_window->move(30, 40);
+    qt_test::Settle();
+    const QPoint place = m_window->pos();
+    m_window.reset();
+    deskhost::DeskWindow again(Host());
+    qt_test::ShowAndWait(again);
+    EXPECT_EQ(again.pos(), place);
+    EXPECT_TRUE(again.findChild<QDockWidget*>("packageDock")->isVisible()) << "the dock as it was, its package shown";
+
+    const com::Ptr<ox::Settings> settings = Host().MainWindow()->Settings();
+    settings->SetItem("MainWindowLeft", 90000);
+    settings->SetItem("MainWindowDocks", "not Qt's state");  // as if damaged: the docks stay as Qt puts them
+    deskhost::DeskWindow moved(Host());
+    qt_test::ShowAndWait(moved);
+    const QRect screen = moved.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(QRect(moved.pos(), QSize(48, 1)))) << moved.pos().x();
+    EXPECT_EQ(moved.pos().y(), place.y());
+}
+
+TEST_F(GuiFixture, the_package_file_dialog_is_the_windows_own_with_its_filter_named_once) {
+    QAction* open = FileCommand(*m_window, "Open package...");
+    ASSERT_NE(open, nullptr);
+    qtfront::QtUserDriver person;
+    const controls::ScopedUserDriver shown{person};
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget* owner = nullptr;
+    QStringList filters;
+    QPoint centre;
+    qt_test::WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        owner = dialog->parentWidget();
+        filters = dialog->nameFilters();
+        centre = dialog->frameGeometry().center();
+        dialog->reject();
+    });
+    open->trigger();
+    EXPECT_EQ(owner, m_window.get());
+    EXPECT_EQ(filters, QStringList{"Quorvane Object Package (*.qop)"});
+    EXPECT_LE((centre - m_window->frameGeometry().center()).manhattanLength(), 40) << "centred on the window";
 }
 
 // Types into the dialog's text box and presses the key there; a dialog the key did not close is

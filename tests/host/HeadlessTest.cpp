@@ -84,6 +84,7 @@ TEST_F(HostFixture, delete_moves_the_node_into_its_recycler_and_out_of_both_view
 class RecordingPresenter final : public deskhost::MenuPresenter {
 public:
     void ShowMenu(const deskhost::MenuState& state) override { shown.push_back(state); }
+    bool ConfirmDelete(const std::string&) override { return true; }
     std::vector<deskhost::MenuState> shown;
 };
 

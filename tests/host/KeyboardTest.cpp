@@ -10,7 +10,13 @@ using ::testing::HasSubstr;
 class RecordingPresenter final : public deskhost::MenuPresenter {
 public:
     void ShowMenu(const deskhost::MenuState& state) override { keys.push_back(state.key); }
+    bool ConfirmDelete(const std::string& name) override {
+        asked.push_back(name);
+        return answer;
+    }
     std::vector<std::string> keys;
+    std::vector<std::string> asked;  // the names deletes asked about
+    bool answer = true;
 };
 
 TEST_F(SmallSiteFixture, arrow_keys_in_the_tree_show_each_selected_container_in_the_list) {
@@ -34,8 +40,15 @@ TEST_F(SmallSiteFixture, delete_f5_the_menu_key_and_typing_act_on_the_selection)
     EXPECT_EQ(Events().front(), Event("Deleted", LinkPath(kSport, kTransfers)));
     EXPECT_FALSE(Host().ListModel().Find(kTransfers));
     EXPECT_THAT(out, Not(HasSubstr("error:")));
-    Run("key tree Delete\n");  // Sport, selected in the tree
+    presenter.answer = false;
+    const std::size_t events = Events().size();
+    Run("key tree Delete\n");  // Sport, selected in the tree: the person says No
+    EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kSport, true)->ParentGuid(), kSmallChannels);
+    EXPECT_EQ(Events().size(), events);
+    presenter.answer = true;
+    Run("key tree Delete\n");
     EXPECT_EQ(Host().Content().Server()->GetNodeByGuid(kSport, true)->ParentGuid(), kBin);
+    EXPECT_EQ(presenter.asked, (std::vector<std::string>{"Transfers", "Sport", "Sport"}));
     Host().SetMenuPresenter(nullptr);
 }
 

@@ -4,6 +4,8 @@
 
 #include "hostframe/SettingsFile.h"
 
+#include "com/Dispatch.h"
+
 #include <fstream>
 
 namespace host_test {
@@ -49,6 +51,29 @@ TEST_F(HostFixture, recent_packages_are_kept_most_recent_first_without_repeats_b
     EXPECT_EQ(Host().Packages().Recent(), expected);
     Reopen();
     EXPECT_EQ(Run("dump recent\n"), "> dump recent\nrecent packages:\n  " + kSiteExport + "\n  " + kLandingPages + "\n");
+}
+
+TEST_F(HostFixture, the_file_dialog_starts_in_the_folder_of_the_last_package_and_recent_ones_open_by_name) {
+    const fs::path elsewhere = m_folder.Path() / "packages" / "copy.qop";
+    fs::create_directories(elsewhere.parent_path());
+    fs::copy_file(kLandingPages, elsewhere);
+    Run("package " + elsewhere.string() + "\n");
+    Reopen();
+    Run("package " + kSiteExport + "\n");
+    ASSERT_EQ(m_driver.FileDialogs().size(), 2u);
+    EXPECT_EQ(m_driver.FileDialogs()[1].initDir, elsewhere.parent_path().string()) << "the last run's folder";
+
+    Host().OpenRecentPackage(elsewhere.string());
+    EXPECT_EQ(Host().Packages().ShownFile(), elsewhere.string());
+    EXPECT_EQ(com::GetProperty(Host().Packages().Picker(), "SelectedItemKey").ToString(), elsewhere.string());
+    EXPECT_EQ(Host().Packages().Recent(), (std::vector{elsewhere.string(), kSiteExport}));
+    fs::remove(elsewhere);
+    Host().OpenRecentPackage(kSiteExport);
+    Host().OpenRecentPackage(elsewhere.string());  // gone since: shown as an error, nothing lost
+    ASSERT_EQ(m_driver.ErrorDialogs().size(), 1u);
+    EXPECT_THAT(m_driver.ErrorDialogs()[0].details, HasSubstr("deskhost::OpenPackage"));
+    EXPECT_EQ(Host().Packages().ShownFile(), kSiteExport);
+    EXPECT_EQ(Host().Packages().Recent(), (std::vector{kSiteExport, elsewhere.string()}));
 }
 
 TEST_F(HostFixture, stored_values_that_cannot_be_read_are_reported_once_each_and_the_host_starts) {

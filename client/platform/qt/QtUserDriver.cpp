@@ -8,6 +8,7 @@
 #include "controls/Clipboard.h"
 #include "controls/CommonDialog.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QEventLoop>
@@ -55,6 +56,12 @@ constexpr std::array kResults{
     Result{QMessageBox::No, controls::mb::No},
 };
 
+// Dialogs belong to the window in front, so they open centred on it and stay above it.
+QWidget* DialogOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
 QString TitleOr(const std::string& title) {
     return title.empty() ? QCoreApplication::applicationName() : QString::fromStdString(title);
 }
@@ -66,11 +73,18 @@ std::optional<std::string> ChosenFile(QFileDialog& dialog) {
 
 }  // namespace
 
+// A description that already shows its patterns ("Packages (*.qop)") gets them once, from the
+// pattern part, so that what Qt filters by is what the person reads.
 QStringList NameFiltersOf(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        if (description.endsWith(')') && description.contains('('))
+            description = description.left(description.lastIndexOf('(')).trimmed();
+        const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).replaceInStrings(" ", "").join(' ');
+        filters << description + " (" + patterns + ")";
+    }
     return filters;
 }
 
@@ -100,7 +114,7 @@ int32_t QtUserDriver::MessageBox(const controls::MessageBoxRequest& request) {
     const Buttons& buttons = kButtonSets[set < kButtonSets.size() ? set : 0];
     const auto icon = static_cast<std::size_t>((request.style >> 4) & 7);
     QMessageBox box(icon < kIcons.size() ? kIcons[icon] : QMessageBox::NoIcon, TitleOr(request.title),
-                    QString::fromStdString(request.text));
+                    QString::fromStdString(request.text), QMessageBox::NoButton, DialogOwner());
     for (QMessageBox::StandardButton button : buttons) box.addButton(button);
     const auto defaultIndex = static_cast<std::size_t>((request.style >> 8) & 3);
     box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0]);
@@ -113,8 +127,7 @@ int32_t QtUserDriver::MessageBox(const controls::MessageBoxRequest& request) {
 
 std::optional<std::string> QtUserDriver::FileDialog(const controls::FileDialogRequest& request) {
     const bool save = request.kind == controls::FileDialogKind::Save;
-    QFileDialog dialog(nullptr, QString::fromStdString(request.title), QString::fromStdString(request.initDir));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(DialogOwner(), QString::fromStdString(request.title), QString::fromStdString(request.initDir));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const bool mustExist = !save && (request.flags & controls::cdl::FileMustExist);
     dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -126,7 +139,7 @@ std::optional<std::string> QtUserDriver::FileDialog(const controls::FileDialogRe
 
 void QtUserDriver::ErrorDialog(const controls::ErrorDialogRequest& request) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(request.message),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, DialogOwner());
     if (!request.details.empty()) box.setDetailedText(QString::fromStdString(request.details));
     box.exec();
 }
@@ -156,7 +169,7 @@ void QtUserDriver::Help(const controls::HelpRequest& request) {
 
 bool QtUserDriver::PrintPrompt(const controls::PrintRequest& request) {
     if (request.prompt) {
-        QPrintDialog dialog(m_printer.get());
+        QPrintDialog dialog(m_printer.get(), DialogOwner());
         if (dialog.exec() != QDialog::Accepted) return false;
     }
     if (BrowserView* view = BrowserView::Showing(request.url)) view->Print(m_printer);
@@ -164,8 +177,7 @@ bool QtUserDriver::PrintPrompt(const controls::PrintRequest& request) {
 }
 
 std::optional<std::string> QtUserDriver::SavePrompt(const controls::SaveRequest& request) {
-    QFileDialog dialog(nullptr, "Save As");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(DialogOwner(), "Save As");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({"Web page (*.html *.htm)", "All files (*)"});
     dialog.selectFile(QString::fromStdString(request.suggestedName));
@@ -173,7 +185,7 @@ std::optional<std::string> QtUserDriver::SavePrompt(const controls::SaveRequest&
 }
 
 std::vector<bool> QtUserDriver::FramedDialog(const controls::FramedDialogRequest& request) {
-    QDialog dialog;
+    QDialog dialog(DialogOwner());
     dialog.setWindowTitle(QString::fromStdString(request.title));
     if (request.width > 0 && request.height > 0)
         dialog.resize(ToPixels(static_cast<float>(request.width)), ToPixels(static_cast<float>(request.height)));

@@ -129,6 +129,17 @@ TEST(QtUserDriver, file_dialog_takes_title_filter_folder_and_flags_and_returns_t
     EXPECT_EQ(driver.FileDialog(request), std::nullopt);
 }
 
+TEST(QtUserDriver, filter_descriptions_show_their_patterns_once_as_the_pattern_part_gives_them) {
+    const std::pair<std::string, QStringList> cases[] = {
+        {"Quorvane Object Package (*.qop) | *.qop", {"Quorvane Object Package (*.qop)"}},
+        {"Programs (*.exe;*.com, *.bat)|*.exe;*.com;*.bat|All Files (*.*)|*.*",
+         {"Programs (*.exe *.com *.bat)", "All Files (*.*)"}},
+        {"Pages|*.htm;*.html|odd", {"Pages (*.htm *.html)"}},
+        {"", {}},
+    };
+    for (const auto& [filter, expected] : cases) EXPECT_EQ(qtfront::NameFiltersOf(filter), expected) << filter;
+}
+
 TEST(QtUserDriver, modal_form_is_a_modal_window_until_the_form_is_hidden) {
     qtfront::QtUserDriver driver;
     const controls::ScopedUserDriver installed(driver);
