@@ -1,5 +1,8 @@
 """Events as a script hears them: Python callables subscribed to an object's events."""
 import gc
+import os
+import subprocess
+import sys
 import weakref
 
 import pytest
@@ -152,3 +155,21 @@ def test_a_subscription_that_cannot_be_made_is_refused(site, bell, subscribe, er
         subscribe(site, bell)
     if number is not None:
         assert raised.value.number == number
+
+
+@pytest.mark.parametrize(
+    "handler",
+    [
+        "print",
+        "lambda key: print(control.SelectedItemKey)",  # refers to the control: a cycle through C++
+    ],
+)
+def test_a_script_that_ends_with_handlers_subscribed_exits_cleanly(handler):
+    script = "\n".join([
+        "import deskclient",
+        "control = deskclient.create('Panelkit.ctlItemSelect')",
+        f"control.advise('{KEY_CHANGED}', {handler})",
+        "control.txtSelectedItemText = '/srv/a.qop'",
+    ])
+    ended = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True, env=os.environ)
+    assert (ended.returncode, ended.stdout, ended.stderr) == (0, "/srv/a.qop\n", "")
