@@ -1,6 +1,7 @@
 #pragma once
 // The pageview program's command line: pageview [--console] [--caption TEXT] [--help-file NAME] URL,
-// or pageview --serve [--console]: started by the session bus to serve hosts (no address).
+// or pageview --serve [--console]: started by the session bus to serve hosts (no address); with
+// --console a person acts on the viewer by the lines of standard input meanwhile.
 
 #include <optional>
 #include <span>

@@ -29,7 +29,7 @@ std::optional<int16_t> ItemIndex(const controls::Menu& menu, const std::string& 
 
 int ConsoleFrontEnd::Run() {
     PrintWindows();
-    while (!ViewerIsIdle()) {
+    while (!m_done()) {
         const std::optional<std::string> line = m_driver.NextLine();
         if (!line) {
             CloseAll();
@@ -44,7 +44,7 @@ int ConsoleFrontEnd::Run() {
         }
         PrintWindows();
     }
-    if (ViewerIsIdle()) return 0;
+    if (m_done()) return 0;
     m_out << "pageview: " << ServerReference::Count() << " viewer objects are still referenced\n";
     return 1;
 }

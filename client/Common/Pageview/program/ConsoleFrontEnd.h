@@ -8,7 +8,9 @@
 // The end of the script closes every open window: the person has gone.
 
 #include "ConsoleUserDriver.h"
+#include "ViewerLifetime.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -18,10 +20,13 @@ class frmPageview;
 
 class ConsoleFrontEnd {
 public:
-    ConsoleFrontEnd(ConsoleUserDriver& driver, std::ostream& out) : m_driver(driver), m_out(out) {}
+    // `done` says when the program may end: by default once no viewer window is open and no
+    // viewer object is referenced.
+    ConsoleFrontEnd(ConsoleUserDriver& driver, std::ostream& out, std::function<bool()> done = ViewerIsIdle)
+        : m_driver(driver), m_out(out), m_done(std::move(done)) {}
 
-    // Acts until no viewer window is open and no viewer object is referenced. Returns 0 then, 1
-    // when the script ended while objects were still referenced (no one is left to release them).
+    // Acts until done. Returns 0 then, 1 when the script ended while viewer objects were still
+    // referenced.
     int Run();
 
 private:
@@ -32,6 +37,7 @@ private:
 
     ConsoleUserDriver& m_driver;
     std::ostream& m_out;
+    std::function<bool()> m_done;
 };
 
 }  // namespace Pageview

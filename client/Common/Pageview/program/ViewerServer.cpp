@@ -1,10 +1,16 @@
 #include "ViewerServer.h"
 
+#include "BusInput.h"
+#include "ConsoleFrontEnd.h"
 #include "ViewerLifetime.h"
 #include "frmPageview.h"
 
 #include "RemoteFaces/RegisterOutsideFaces.h"
 #include "remote/Protocol.h"
+
+#include <istream>
+#include <ostream>
+#include <unistd.h>
 
 namespace Pageview {
 
@@ -34,6 +40,17 @@ int ViewerServer::RunHeadless() {
         CloseWindowsNoHostHolds();
     }
     return 0;
+}
+
+int ViewerServer::RunConsole(std::ostream& out) {
+    const auto mayEnd = [this] { return MayEnd(); };
+    BusInput input(STDIN_FILENO, m_bus, mayEnd);
+    std::istream script(&input);
+    script.tie(&out);  // what the viewer shows is out before it waits for the person
+    ConsoleUserDriver driver(script, out);
+    const controls::ScopedUserDriver installed(driver);
+    ConsoleFrontEnd(driver, out, mayEnd).Run();
+    return RunHeadless();
 }
 
 }  // namespace Pageview

@@ -6,6 +6,7 @@
 #include "remote/Bus.h"
 
 #include <chrono>
+#include <iosfwd>
 
 namespace Pageview {
 
@@ -19,6 +20,9 @@ public:
     // object (released, or the host left the bus), its windows close.
     void CloseWindowsNoHostHolds();
     int RunHeadless();  // serves until it may end; returns 0
+    // Serves while a person acts on the viewer by the lines of standard input (as the console
+    // viewer takes them), then, once the input ends, as RunHeadless.
+    int RunConsole(std::ostream& out);
 
 private:
     static constexpr std::chrono::seconds kFirstCallWait{10};

@@ -7,6 +7,8 @@
 //
 // pageview --serve: how the session bus starts the program for a host (its .service file names
 // this command); the host's calls reach the viewer's objects through the bus (ViewerServer).
+// pageview --serve --console serves without windows and takes the person's actions on the
+// viewer's windows from standard input meanwhile.
 
 #include "CommandLine.h"
 #include "ConsoleFrontEnd.h"
@@ -55,7 +57,7 @@ int Serve([[maybe_unused]] char* programName, const Pageview::CommandLine& line)
 #if PAGEVIEW_QT_FRONT_END
     if (!line.console && Pageview::QtFrontEnd::CanShowWindows()) return Pageview::QtFrontEnd::Serve(programName, server);
 #endif
-    return server.RunHeadless();
+    return line.console ? server.RunConsole(std::cout) : server.RunHeadless();
 }
 
 // The program's own name goes to Qt, none of its options: they are the viewer's, not Qt's.
