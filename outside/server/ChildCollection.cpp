@@ -48,7 +48,9 @@ std::string ChildCollection::ItemGuid(int32_t index) {
         m_store->ReadChildrenAhead(m_parent);
         m_readAhead = true;
     }
-    return visible[static_cast<std::size_t>(index)]->guid;
+    std::string guid = visible[static_cast<std::size_t>(index)]->guid;
+    if (static_cast<std::size_t>(index) + 1 == visible.size()) m_store->EnumerationDone();
+    return guid;
 }
 
 void ChildCollection::MarkStale() {

@@ -62,5 +62,6 @@ CallCounter& ContentServer::Calls() { return m_store->Calls(); }
 FaultPlan& ContentServer::Faults() { return m_store->Faults(); }
 const std::vector<std::pair<std::string, std::string>>& ContentServer::OptionLog() const { return m_store->OptionLog(); }
 void ContentServer::DropCache() { m_server->DropCache(); }
+void ContentServer::EndReads() { m_store->EndReads(); }
 
 }  // namespace outside

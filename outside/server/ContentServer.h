@@ -51,6 +51,9 @@ public:
     FaultPlan& Faults();
     const std::vector<std::pair<std::string, std::string>>& OptionLog() const;
     void DropCache();  // every node's next fetch reads the database
+    // The host waits for its user: rows kept from a fill are let go and the read snapshot of a
+    // database file ends, so that other programs may write the file meanwhile.
+    void EndReads();
 
 private:
     explicit ContentServer(std::shared_ptr<ServerStore> store);

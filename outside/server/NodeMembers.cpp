@@ -16,9 +16,13 @@ const NodeRecord& NodeMembers::Read(std::string_view member) {
     return state.Record();
 }
 
+NodeMembers::~NodeMembers() = default;
+
 com::Ptr<ox::NodeStatus> NodeMembers::Status() {
     Read("Node.Status");
-    return com::Make<StatusObject>(SharedState());
+    std::shared_ptr<NodeState> state = SharedState();
+    if (!m_status || !m_status->Of(*state)) m_status = com::Make<StatusObject>(std::move(state));
+    return m_status;
 }
 
 com::Ptr<ox::NodeCollection> NodeMembers::Children() {

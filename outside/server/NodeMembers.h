@@ -4,6 +4,7 @@
 // template.
 
 #include "server/NodeState.h"
+#include "server/StatusObject.h"
 
 #include "interfaces/ResourceNode.h"
 #include "interfaces/TemplateNode.h"
@@ -45,7 +46,10 @@ protected:
     bool AnswersOwnFace(const com::Guid& iid) const;
     // The entry of every member: counted, failing when planned, then the node's (fresh) data.
     const NodeRecord& Read(std::string_view member);
-    ~NodeMembers() override = default;
+    ~NodeMembers() override;
+
+private:
+    com::Ptr<StatusObject> m_status;  // handed out again while the node keeps its state
 };
 
 template <class C>

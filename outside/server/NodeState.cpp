@@ -4,14 +4,21 @@
 
 namespace outside {
 
-NodeState::NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool compact)
-    : m_store(std::move(store)), m_record(std::move(record)) {
+NodeState::NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool compact, uint64_t generation)
+    : m_store(std::move(store)), m_record(std::move(record)), m_readIn(generation) {
     if (!compact) ReadDetails();
 }
 
 const NodeRecord& NodeState::Record() {
     if (m_stale) {
-        m_record = m_store->RequireNode(m_record.guid, Operation::Refresh);
+        // Read in a state of the database that still holds, the row is what a read would give.
+        if (m_store->StillCurrent(m_readIn)) {
+            m_store->Enter(Operation::NodeRead);
+        } else {
+            const uint64_t generation = m_store->Generation();
+            m_record = m_store->RequireNode(m_record.guid, Operation::Refresh);
+            m_readIn = generation;
+        }
         m_properties.reset();
         m_contents.reset();
         m_stale = false;

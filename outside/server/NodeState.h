@@ -19,7 +19,8 @@ class ServerStore;
 
 class NodeState {
 public:
-    NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool compact);
+    // generation: the store's when the record was read (ServerStore::Generation).
+    NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool compact, uint64_t generation);
 
     const NodeRecord& Record();  // fresh after MarkStale
     const std::vector<NamedValue>& Properties();
@@ -39,6 +40,7 @@ private:
     std::optional<std::vector<NamedValue>> m_contents;
     com::Ptr<ChildCollection> m_children;
     bool m_stale = false;
+    uint64_t m_readIn = 0;  // the store's generation the record was read in
 };
 
 }  // namespace outside

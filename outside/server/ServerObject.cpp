@@ -17,7 +17,8 @@ ServerObject::ServerObject(std::shared_ptr<ServerStore> store) : m_store(std::mo
 std::shared_ptr<NodeState> ServerObject::SharedState() {
     if (!m_root) {
         const std::string guid = m_store->RootGuid();
-        m_root = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::NodeRead), false);
+        const uint64_t generation = m_store->Generation();
+        m_root = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::NodeRead), false, generation);
         m_store->Track(guid, m_root);
     }
     return m_root;
@@ -30,14 +31,18 @@ com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
     if (const auto found = m_nodes.find(guid); found != m_nodes.end()) {
         com::Ptr<NodeObject> cached = found->second;
         if (cached->State().Stale()) {
-            m_nodes.erase(found);  // a node gone from the database is gone from the cache too
-            cached->State().Record();
-            m_nodes.emplace(guid, cached);
+            try {
+                cached->State().Record();
+            } catch (...) {
+                m_nodes.erase(guid);  // a node gone from the database is gone from the cache too
+                throw;
+            }
         }
         return cached;
     }
+    const uint64_t generation = m_store->Generation();
     auto state = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::GetNodeByGuid),
-                                             m_store->Compact());
+                                             m_store->Compact(), generation);
     m_store->Track(guid, state);
     auto node = com::Make<NodeObject>(std::move(state));
     m_nodes.emplace(guid, node);

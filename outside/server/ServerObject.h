@@ -11,7 +11,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <absl/container/flat_hash_map.h>
 
 namespace outside {
 
@@ -42,7 +42,7 @@ private:
 
     std::shared_ptr<ServerStore> m_store;
     std::shared_ptr<NodeState> m_root;
-    std::unordered_map<std::string, com::Ptr<NodeObject>> m_nodes;
+    absl::flat_hash_map<std::string, com::Ptr<NodeObject>> m_nodes;
     std::string m_query;
     std::string m_queryNode;  // the "GuidOfNode" parameter
 };

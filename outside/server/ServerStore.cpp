@@ -8,7 +8,9 @@ namespace outside {
 
 namespace {
 constexpr std::size_t kKeptErrors = 256;
-constexpr std::size_t kKeptOptions = 1024;
+// Bounds how old a snapshot a read of a file may see, and how many rows are kept at a time.
+constexpr auto kSnapshotLife = std::chrono::seconds(1);
+constexpr std::size_t kKeptRowsLimit = 200'000;
 
 constexpr char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS nodes(
@@ -53,7 +55,7 @@ NodeRecord RecordOf(sql::Statement& select) {
 }
 }  // namespace
 
-ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)) { m_db.Execute(kSchema); }
+ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)), m_inMemory(m_db.InMemory()) { m_db.Execute(kSchema); }
 
 void ServerStore::Enter(Operation op) {
     m_calls.Add(op);
@@ -95,11 +97,9 @@ std::optional<ErrorRecord> ServerStore::FindError(const std::string& description
 }
 
 void ServerStore::SetOption(const std::string& name, const std::string& value) {
-    m_options[name] = value;
-    // The log keeps the newest settings only: fetches switch an option twice each, all day long.
-    if (m_optionLog.size() >= 2 * kKeptOptions)
-        m_optionLog.erase(m_optionLog.begin(), m_optionLog.begin() + static_cast<std::ptrdiff_t>(kKeptOptions));
-    m_optionLog.emplace_back(name, value);
+    if (const auto found = m_options.find(name); found != m_options.end()) found->second.assign(value);
+    else m_options.emplace(name, value);
+    m_optionLog.Add(name, value);
     if (name == "CompactRepresentation") m_compact = com::EqualsNoCase(value, "True");
 }
 
@@ -108,11 +108,25 @@ std::string ServerStore::Option(const std::string& name) const {
     return found == m_options.end() ? std::string() : found->second;
 }
 
+bool ServerStore::KeptRowsCurrent() const {
+    return m_inMemory || (m_db.Reading() && std::chrono::steady_clock::now() - m_snapshotSince < kSnapshotLife);
+}
+
+KeptRows::Row* ServerStore::KeptRow(std::string_view guid) {
+    if (m_kept.Empty()) return nullptr;
+    if (!KeptRowsCurrent()) {
+        ForgetReadAhead();
+        return nullptr;
+    }
+    return m_kept.Find(guid);
+}
+
+// A read kept is a read of the database as it is now; only the first fetch of a row read ahead
+// goes uncounted, being part of the read ahead.
 std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
-    if (const auto ahead = m_readAhead.find(guid); ahead != m_readAhead.end()) {
-        NodeRecord record = std::move(ahead->second);
-        m_readAhead.erase(ahead);
-        return record;
+    if (KeptRows::Row* kept = KeptRow(guid)) {
+        if (std::exchange(kept->fetched, true)) Enter(Operation::NodeRead);
+        return kept->record;
     }
     Enter(Operation::NodeRead);
     auto select = m_db.Cached(kNodeByGuid);
@@ -121,16 +135,20 @@ std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
     return RecordOf(*select);
 }
 
+void ServerStore::BeginSnapshot() {
+    if (m_inMemory || (m_db.Reading() && KeptRowsCurrent())) return;
+    ForgetReadAhead();
+    m_db.BeginRead();
+    m_snapshotSince = std::chrono::steady_clock::now();
+}
+
 void ServerStore::ReadChildrenAhead(const std::string& parent) {
+    if (m_kept.Size() > kKeptRowsLimit) ForgetReadAhead();
     Enter(Operation::NodeRead);
+    BeginSnapshot();
     auto select = m_db.Cached(kNodesByParent);
     select->Bind(1, parent);
-    while (select->Step()) {
-        NodeRecord record = RecordOf(*select);
-        if (select->Int(12) == 0) m_childless.insert(record.guid);
-        std::string guid = record.guid;
-        m_readAhead.insert_or_assign(std::move(guid), std::move(record));
-    }
+    while (select->Step()) m_kept.Add(RecordOf(*select), select->Int(12) == 0);
 }
 
 NodeRecord ServerStore::RequireNode(const std::string& guid, Operation op) {
@@ -162,7 +180,10 @@ std::vector<NamedValue> ServerStore::ReadContents(const std::string& guid) {
 }
 
 std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
-    if (m_childless.erase(parent)) return {};  // known from a read ahead
+    if (KeptRows::Row* kept = KeptRow(parent); kept && kept->childless) {
+        if (std::exchange(kept->childrenRead, true)) Enter(Operation::ChildrenRead);
+        return {};
+    }
     Enter(Operation::ChildrenRead);
     auto select = m_db.Cached("SELECT guid, type FROM nodes WHERE parent = ?1 ORDER BY position");
     select->Bind(1, parent);
@@ -171,7 +192,7 @@ std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
     return children;
 }
 
-std::string ServerStore::RootGuid() {
+const std::string& ServerStore::RootGuid() {
     if (!m_rootGuid.empty()) return m_rootGuid;
     auto select = m_db.Cached("SELECT guid FROM nodes WHERE parent IS NULL");
     if (!select->Step()) {
@@ -199,6 +220,6 @@ void ServerStore::Invalidate(const std::string& guid) {
     else m_live.erase(found);
 }
 
-void ServerStore::ForgetReleased() { std::erase_if(m_live, [](const auto& entry) { return entry.second.expired(); }); }
+void ServerStore::ForgetReleased() { absl::erase_if(m_live, [](const auto& entry) { return entry.second.expired(); }); }
 
 }  // namespace outside

@@ -5,16 +5,18 @@
 
 #include "server/CallCounter.h"
 #include "server/FaultPlan.h"
+#include "server/KeptRows.h"
 #include "server/NodeRecord.h"
+#include "server/OptionHistory.h"
 #include "server/ServerErrors.h"
 #include "sqlite/Database.h"
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <absl/container/flat_hash_map.h>
 #include <utility>
 #include <vector>
 
@@ -45,8 +47,8 @@ public:
     }
     std::string Option(const std::string& name) const;  // empty when not set
     bool Compact() const { return m_compact; }
-    // The options set, oldest first (the newest thousand or more).
-    const std::vector<std::pair<std::string, std::string>>& OptionLog() const { return m_optionLog; }
+    // The options set, oldest first (the newest 2048).
+    const OptionHistory::Entries& OptionLog() const { return m_optionLog.OldestFirst(); }
 
     std::optional<NodeRecord> ReadNode(const std::string& guid);
     NodeRecord RequireNode(const std::string& guid, Operation op);  // NodeNotFound when absent
@@ -54,10 +56,24 @@ public:
     std::vector<NamedValue> ReadContents(const std::string& guid);
     std::vector<ChildEntry> ReadChildren(const std::string& parent);
     // Reads the whole rows of the parent's children in one query, so that the fetches which
-    // usually follow an enumeration come from memory; ReadNode takes each row once. Any write,
-    // import or dropped cache forgets them.
+    // usually follow an enumeration, and their refreshes, come from memory. The rows are kept
+    // while they are what the database holds: an in-memory database changes only through this
+    // store's writes; a file is read in one read snapshot, which ends when the enumeration has
+    // read its last item (the fetches of the items before it come in between), at any write,
+    // import, dropped cache or EndReads(), and at the first read a second after it began.
     void ReadChildrenAhead(const std::string& parent);
-    std::string RootGuid();                            // NoSite when nothing was imported
+    void EnumerationDone() {
+        if (!m_inMemory) ForgetReadAhead();
+    }
+    void EndReads() { ForgetReadAhead(); }
+    // Which state of the database the reads see now: a row read in a generation still current
+    // is what the database holds, so reading it again would give the same. 0: none (a file
+    // read outside a snapshot).
+    uint64_t Generation() const { return m_inMemory || m_db.Reading() ? m_generation : 0; }
+    bool StillCurrent(uint64_t generation) const {
+        return generation != 0 && generation == m_generation && KeptRowsCurrent();
+    }
+    const std::string& RootGuid();                     // NoSite when nothing was imported
     std::string RootProperty(const std::string& name);  // empty when absent
 
     // Live node states, so that a write can make their next read come from the database.
@@ -77,18 +93,24 @@ private:
     [[noreturn]] void RaisePlanned(PlannedFault fault, std::string_view name, int64_t call);
 
     std::deque<ErrorRecord> m_errors;  // newest last, bounded
-    std::unordered_map<std::string, std::string> m_options;
-    std::vector<std::pair<std::string, std::string>> m_optionLog;
+    absl::flat_hash_map<std::string, std::string> m_options;
+    OptionHistory m_optionLog;
     bool m_compact = false;
     std::string m_rootGuid;
-    std::unordered_map<std::string, std::weak_ptr<NodeState>> m_live;
+    absl::flat_hash_map<std::string, std::weak_ptr<NodeState>> m_live;
     void ForgetReadAhead() {
-        m_readAhead.clear();
-        m_childless.clear();
+        m_kept.Clear();
+        ++m_generation;
+        m_db.EndRead();
     }
+    KeptRows::Row* KeptRow(std::string_view guid);  // nothing when the rows are not current
+    bool KeptRowsCurrent() const;
+    void BeginSnapshot();
 
-    std::unordered_map<std::string, NodeRecord> m_readAhead;
-    std::unordered_set<std::string> m_childless;  // read-ahead rows known to have no children
+    const bool m_inMemory;
+    KeptRows m_kept;
+    uint64_t m_generation = 1;
+    std::chrono::steady_clock::time_point m_snapshotSince;
 };
 
 }  // namespace outside

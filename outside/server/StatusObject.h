@@ -16,6 +16,8 @@ class StatusObject final : public com::Object<StatusObject, ox::NodeStatus> {
 public:
     explicit StatusObject(std::shared_ptr<NodeState> node) : m_node(std::move(node)) {}
 
+    bool Of(const NodeState& node) const { return m_node.get() == &node; }
+
     int32_t Flags() override;
     void Refresh(bool fromServer) override;
 

@@ -6,6 +6,12 @@
 
 namespace outside::sql {
 
+namespace {
+// A connection is only ever used by the thread that opened it, so it needs no lock of its own
+// around every call.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+}  // namespace
+
 com::Error DatabaseError(const std::string& source, int code, std::string_view message) {
     return com::Error(DatabaseErrorNumber, source,
                       "database error " + std::to_string(code) + ": " + std::string(message));
@@ -14,11 +20,15 @@ com::Error DatabaseError(const std::string& source, int code, std::string_view m
 Database::Database(sqlite3* db, std::string source) : m_db(db), m_source(std::move(source)) {}
 
 Database::Database(Database&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_source(std::move(other.m_source)), m_cached(std::move(other.m_cached)) {}
+    : m_db(std::exchange(other.m_db, nullptr)),
+      m_source(std::move(other.m_source)),
+      m_reading(std::exchange(other.m_reading, false)),
+      m_cached(std::move(other.m_cached)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     std::swap(m_db, other.m_db);
     std::swap(m_source, other.m_source);
+    std::swap(m_reading, other.m_reading);
     std::swap(m_cached, other.m_cached);
     return *this;
 }
@@ -32,7 +42,7 @@ Database Database::OpenFile(const std::filesystem::path& file, std::string sourc
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(file.c_str(), &db, kOpenFlags, nullptr);
     Database opened(db, std::move(source));
     if (code != SQLITE_OK)
         throw com::Error(DatabaseErrorNumber, opened.m_source,
@@ -46,7 +56,7 @@ Database Database::OpenFile(const std::filesystem::path& file, std::string sourc
 
 Database Database::OpenInMemory(std::string source) {
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(":memory:", &db, kOpenFlags, nullptr);
     Database opened(db, std::move(source));
     if (code != SQLITE_OK) throw DatabaseError(opened.m_source, code, sqlite3_errstr(code));
     return opened;
@@ -86,5 +96,25 @@ StatementUse Database::Cached(std::string_view text) {
 
 int64_t Database::LastInsertRowId() const { return sqlite3_last_insert_rowid(m_db); }
 int Database::Changes() const { return sqlite3_changes(m_db); }
+
+bool Database::InMemory() const {
+    const char* file = sqlite3_db_filename(m_db, "main");
+    return !file || !*file;
+}
+
+// Deferred: the first read takes the shared lock, which then holds until EndRead.
+void Database::BeginRead() {
+    if (m_reading || !sqlite3_get_autocommit(m_db)) return;
+    Cached("BEGIN DEFERRED")->Step();
+    m_reading = true;
+}
+
+void Database::EndRead() {
+    if (!m_reading) return;
+    m_reading = false;
+    // A read-only transaction has nothing to lose: when SQLite ended it already, there is
+    // nothing left to end.
+    if (!sqlite3_get_autocommit(m_db)) Cached("COMMIT")->Step();
+}
 
 }  // namespace outside::sql

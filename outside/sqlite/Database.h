@@ -52,6 +52,13 @@ public:
     StatementUse Cached(std::string_view text);  // prepared on first use, kept for the connection
     int64_t LastInsertRowId() const;
     int Changes() const;
+    bool InMemory() const;  // no other connection can change it
+
+    // A read snapshot: the reads until EndRead() see the database as one state, and no other
+    // connection's change lands in between. A write transaction ends it first.
+    void BeginRead();
+    void EndRead();
+    bool Reading() const { return m_reading; }
     const std::string& Source() const { return m_source; }
 
 private:
@@ -60,6 +67,7 @@ private:
 
     sqlite3* m_db = nullptr;
     std::string m_source;
+    bool m_reading = false;
     std::unordered_map<std::string, std::unique_ptr<Statement>> m_cached;
 };
 

@@ -4,7 +4,10 @@
 
 namespace outside::sql {
 
-Transaction::Transaction(Database& db) : m_db(db) { m_db.Cached("BEGIN IMMEDIATE")->Step(); }
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_db.EndRead();
+    m_db.Cached("BEGIN IMMEDIATE")->Step();
+}
 
 Transaction::~Transaction() {
     if (m_done) return;

@@ -11,7 +11,10 @@
 #include "com/Dispatch.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include "support/ErrorOf.h"
+#include "support/TempFolder.h"
 
 namespace outside {
 namespace {
@@ -96,6 +99,39 @@ TEST_F(ServerTest, enumerated_children_come_from_one_read_and_writes_are_seen_af
     EXPECT_EQ(m_server->GetNodeByGuid(guids[1], true)->Name(), "Renamed meanwhile");
     m_site->CreateNode(empty, "Now a child", ox::ntChannel);
     EXPECT_EQ(m_server->GetNodeByGuid(empty, true)->Children()->Count(), 1) << "read ahead as childless before";
+}
+
+// A database file is read in one snapshot from the enumeration on: another program's write
+// waits until the host ends the reads, and the next fresh read sees it.
+TEST(FileServerTest, another_programs_write_waits_for_the_read_snapshot_and_is_seen_after_it) {
+    const ::test::TempFolder folder;
+    const auto file = folder.Path() / "site.db";
+    auto site = ContentServer::OpenFile(file);
+    site->ImportSite(test::SamplesDir() / "site.json");
+    auto server = site->Server();
+    auto children = server->GetNodeByGuid(test::GuidAt(*server, "Channels/News"), true)->Children();
+    ASSERT_GT(children->Count(), 0);
+    const std::string first = children->ItemGuid(0);
+    auto node = server->GetNodeByGuid(first, true);
+    ASSERT_EQ(node->Name(), "Quarterly Results");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* rename = nullptr;
+    sqlite3_prepare_v2(other, "UPDATE nodes SET name = 'Renamed elsewhere' WHERE guid = ?1", -1, &rename, nullptr);
+    sqlite3_bind_text(rename, 1, first.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(rename), SQLITE_BUSY) << "the snapshot holds";
+    sqlite3_reset(rename);
+    node->Status()->Refresh(true);
+    EXPECT_EQ(node->Name(), "Quarterly Results");
+
+    site->EndReads();
+    EXPECT_EQ(sqlite3_step(rename), SQLITE_DONE);
+    sqlite3_finalize(rename);
+    sqlite3_close(other);
+    EXPECT_EQ(node->Name(), "Quarterly Results") << "until refreshed";
+    node->Status()->Refresh(true);
+    EXPECT_EQ(node->Name(), "Renamed elsewhere");
 }
 
 TEST_F(ServerTest, compact_fetches_read_the_row_only_and_options_are_recorded) {
