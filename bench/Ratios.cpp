@@ -14,7 +14,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             failed = failed || run.error_occurred;
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+            // A repeated benchmark stands by its median, reported after its repetitions.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median) {
+                times[run.run_name.str()] = run.GetAdjustedCPUTime();
+                for (const auto& [name, counter] : run.counters) counters[run.run_name.str() + "|" + name] = counter.value;
+            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 times[run.benchmark_name()] = run.GetAdjustedCPUTime();
                 for (const auto& [name, counter] : run.counters) counters[run.benchmark_name() + "|" + name] = counter.value;
             }

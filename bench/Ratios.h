@@ -1,9 +1,9 @@
 #pragma once
 // Runs the registered benchmarks and then prints, for each pair, how many times slower ours is
-// than its baseline measured in the same run (CPU time of the benchmark thread), marking those
-// above their aim. Fails (exit status 1) when a benchmark reported an error, so a smoke run
-// catches a broken benchmark; a missed aim is printed, not failed, because a loaded machine
-// misses aims.
+// than its baseline measured in the same run (CPU time of the benchmark thread; the median of a
+// repeated benchmark), marking those above their aim. Fails (exit status 1) when a benchmark
+// reported an error, so a smoke run catches a broken benchmark; a missed aim is printed, not
+// failed, because a loaded machine misses aims.
 
 #include <string>
 #include <utility>

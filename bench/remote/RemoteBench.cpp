@@ -1,7 +1,9 @@
 // The cost of the object model across processes: one late-bound call through a proxy
 // ("Echo" of a 64-byte text, answered by an object in another process) against the same call
 // made with sdbus-c++ directly (a method taking and giving back the text). The benchmark starts
-// its server itself: this program again, with --serve.
+// its server itself: this program again, with --serve; without a session bus it starts one of
+// its own. Both are repeated in turns and compared by their medians, so a load that comes and
+// goes on the machine weighs on both alike.
 
 #include "Ratios.h"
 
@@ -15,19 +17,27 @@
 #include <benchmark/benchmark.h>
 #include <sdbus-c++/sdbus-c++.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr const char* kRawName = "com.quorvane.DeskClient.RawBench";
 constexpr const char* kRawPath = "/raw";
 constexpr const char* kRawInterface = "com.quorvane.DeskClient.RawBench";
+constexpr const char* kOwnBus = "REMOTE_BENCH_OWN_BUS";  // set once it runs under a bus of its own
 const std::string kPayload(64, 'x');
 
 class Echo final : public com::Object<Echo> {
@@ -71,20 +81,34 @@ struct Server {
     com::Ptr<com::Unknown> echo;
 };
 
+// Waits for the server to own both names; a server that ends first fails with its status.
+void AwaitServer(Server& s) {
+    for (int i = 0; !(NameOwned(*s.raw, kRawName) && NameOwned(*s.raw, remote::BusNameOf("RemoteBench"))); ++i) {
+        int status = 0;
+        if (waitpid(s.pid, &status, WNOHANG) == s.pid) {
+            s.pid = 0;
+            throw std::runtime_error("its server process ended with status " + std::to_string(status));
+        }
+        if (i == 400) {
+            kill(s.pid, SIGTERM);
+            throw std::runtime_error("its server process took no bus name within 10 s");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+}
+
 Server& TheServer() {
     static Server server = [] {
         Server s;
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
         s.pid = fork();
         if (s.pid == 0) {
-            execl("/proc/self/exe", "remote_bench", "--serve", nullptr);
+            execl(self.c_str(), "remote_bench", "--serve", nullptr);
             _exit(127);
         }
         s.raw = sdbus::createSessionBusConnection();
-        for (int i = 0; i < 400 && !(NameOwned(*s.raw, kRawName) && NameOwned(*s.raw, remote::BusNameOf("RemoteBench")));
-             ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        AwaitServer(s);
         const std::filesystem::path registry = std::filesystem::temp_directory_path() / "remote_bench.tsv";
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
         std::ofstream(registry) << "RemoteBench\t" << self << "\t" << self << "\n";
         com::Registry::Instance().UseRegistryFile(registry);
         s.echo = com::Registry::Instance().CreateObject("RemoteBench.Echo");
@@ -111,6 +135,42 @@ void ProxyLateBoundCall(benchmark::State& state) {
         benchmark::DoNotOptimize(back);
     }
 }
+
+bool SessionBusReachable() {
+    try {
+        return sdbus::createSessionBusConnection() != nullptr;
+    } catch (const sdbus::Error&) {
+        return false;
+    }
+}
+
+// This program again under a session bus of its own (dbus-run-session ends the bus after it).
+int RunUnderOwnBus(int argc, char** argv) {
+    if (std::getenv(kOwnBus)) {
+        std::fprintf(stderr, "remote_bench: cannot connect to the session bus that dbus-run-session started\n");
+        return 1;
+    }
+    setenv(kOwnBus, "1", 1);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<char*> command{const_cast<char*>("dbus-run-session"), const_cast<char*>("--"), const_cast<char*>(self.c_str())};
+    command.insert(command.end(), argv + 1, argv + argc);
+    command.push_back(nullptr);
+    execvp(command[0], command.data());
+    std::fprintf(stderr, "remote_bench: no session bus, and dbus-run-session cannot start one: %s\n", std::strerror(errno));
+    return 1;
+}
+
+// Flags of ours unless the command line gives its own: eleven turns of each benchmark, 0.05 s each.
+std::vector<char*> WithDefaultFlags(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    const auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
+    };
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(const_cast<char*>("--benchmark_enable_random_interleaving=true"));
+    if (!given("--benchmark_repetitions")) args.push_back(const_cast<char*>("--benchmark_repetitions=11"));
+    if (!given("--benchmark_min_time")) args.push_back(const_cast<char*>("--benchmark_min_time=0.05"));
+    return args;
+}
 }  // namespace
 
 BENCHMARK(RawSdbusCall)->Unit(benchmark::kMicrosecond);
@@ -118,7 +178,16 @@ BENCHMARK(ProxyLateBoundCall)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--serve") == 0) return Serve();
-    const int status = bench::RunWithRatios(argc, argv, {{"ProxyLateBoundCall", "RawSdbusCall", 1.5}});
+    if (!SessionBusReachable()) return RunUnderOwnBus(argc, argv);
+    try {
+        TheServer();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "remote_bench: cannot start its server: %s\n", error.what());
+        return 1;
+    }
+    std::vector<char*> args = WithDefaultFlags(argc, argv);
+    int count = static_cast<int>(args.size());
+    const int status = bench::RunWithRatios(count, args.data(), {{"ProxyLateBoundCall", "RawSdbusCall", 1.5}});
     if (Server& server = TheServer(); server.pid > 0) {
         kill(server.pid, SIGTERM);
         waitpid(server.pid, nullptr, 0);

@@ -16,12 +16,10 @@ com::Ptr<com::Unknown> CreateInServer(const std::string& libraryName, const std:
     try {
         Bus& bus = Bus::Instance();
         sdbus::MethodReply reply = bus.Call(busName, "Create", [&](sdbus::MethodCall& call) { call << classRef; });
-        int32_t number = 0;
-        std::vector<uint8_t> source, description;
-        WireRef object;
-        reply >> number >> source >> description >> object;
-        if (number != 0) throw com::Error(number, Text(source), Text(description));
-        return bus.Take(object, reply.getSender());
+        WireValue object;
+        reply >> object;
+        Bus::Codec objects(bus, reply.getSender());
+        return FromWire(object, objects).ToObject();
     } catch (const com::Error& error) {
         if (error.Number() == com::err::CannotCreateObject || error.Source() != "DeskRemote") throw;
         throw com::Error::Runtime(com::err::CannotCreateObject, "Registry",

@@ -67,17 +67,16 @@ void Bus::PeerLeft(const std::string& peer) {
 
 bool Bus::Step() {
     if (m_disconnected) return false;
+    if (!m_work.empty()) {  // a call read is served at once: its caller is waiting
+        RunQueued();
+        return true;
+    }
     try {
-        if (m_connection->processPendingRequest()) return true;
+        return m_connection->processPendingRequest();
     } catch (const sdbus::Error&) {
         m_disconnected = true;  // the bus itself is gone: nothing more comes in
         return false;
     }
-    if (m_work.empty()) return false;
-    const std::function<void()> work = std::move(m_work.front());
-    m_work.pop_front();
-    work();
-    return true;
 }
 
 void Bus::ProcessPending() {
@@ -87,11 +86,34 @@ void Bus::ProcessPending() {
 
 void Bus::WaitAndProcess(int timeoutMs) {
     if (Step() || m_disconnected) return ProcessPending();
+    Poll(timeoutMs);
+    ProcessPending();
+}
+
+void Bus::Poll(int timeoutMs) {
     const sdbus::IConnection::PollData poll = m_connection->getEventLoopPollData();
-    const int busTimeout = poll.getPollTimeout();
+    const int busTimeout = m_work.empty() ? poll.getPollTimeout() : 0;
     pollfd fd{poll.fd, static_cast<short>(poll.events), 0};
     ::poll(&fd, 1, busTimeout < 0 ? timeoutMs : (timeoutMs < 0 ? busTimeout : std::min(busTimeout, timeoutMs)));
-    ProcessPending();
+}
+
+void Bus::WaitUntil(const bool& done) {
+    // Polling first is safe: sd-bus reads no further than the message it reads, and its deadline
+    // is now while it holds messages read already (as in its own blocking call, which reads once
+    // more before it waits).
+    while (!done && !m_disconnected) {
+        Poll(-1);
+        while (!done && Step()) {
+        }
+    }
+    // What came in before the answer is served before the caller goes on (a release, a call).
+    while (!m_work.empty()) RunQueued();
+}
+
+void Bus::RunQueued() {
+    const std::function<void()> work = std::move(m_work.front());
+    m_work.pop_front();
+    work();
 }
 
 int Bus::Fd() const { return m_connection->getEventLoopPollData().fd; }
@@ -124,7 +146,7 @@ sdbus::MethodReply Bus::Call(const std::string& destination, const std::string& 
             else answer->reply = reply;
             answer->done = true;
         }, kCallTimeout);
-        while (!answer->done && !m_disconnected) WaitAndProcess(-1);
+        WaitUntil(answer->done);
     } catch (const sdbus::Error& error) {
         throw Unavailable(destination, error.getMessage());
     }

@@ -40,6 +40,9 @@ public:
     void ProcessPending();
     // Waits at most timeoutMs (-1: as long as the bus wants) for something to do, then does it.
     void WaitAndProcess(int timeoutMs);
+    // Runs work from the serving loop after what is queued already: a server that raises an
+    // event once the call causing it has been answered.
+    void Post(std::function<void()> work) { Queue(std::move(work)); }
     int Fd() const;
     int PollTimeoutMs() const;  // how soon the bus wants ProcessPending again; -1 for never
 
@@ -61,7 +64,12 @@ public:
 
 private:
     Bus();
-    bool Step();
+    bool Step();  // one thing ready now: a message from the bus, or a queued call
+    void Poll(int timeoutMs);  // waits for the socket or the bus's own deadline (none with work queued)
+    // Serves what comes in until done holds and reads no further: what is still unread waits for
+    // the next step, so a call costs fewer reads than the D-Bus library's own blocking call.
+    void WaitUntil(const bool& done);
+    void RunQueued();  // the oldest queued call or release
     void Queue(std::function<void()> work) { m_work.push_back(std::move(work)); }
     void WatchPeers();
     void PeerLeft(const std::string& peer);

@@ -19,8 +19,8 @@ struct Method {
     void (*serve)(Bus&, sdbus::MethodCall&, const std::string& caller);
 };
 
-// Runs body; a failure becomes the Error written into the answer's first three fields.
-// onFailure fills the rest of a failure's answer with placeholders.
+// Runs body, which writes the answer; a failure answers the Error instead, then the placeholders
+// onFailure writes (sd-bus holds every answer to the method's signature).
 template <class Body, class Placeholders>
 void Answer(sdbus::MethodCall& call, Body&& body, Placeholders&& onFailure) {
     std::optional<com::Error> failure;
@@ -34,12 +34,12 @@ void Answer(sdbus::MethodCall& call, Body&& body, Placeholders&& onFailure) {
         failure = com::Error(kAutomationError, "DeskRemote", error.what());
     }
     sdbus::MethodReply reply = call.createReply();
-    reply << failure->Number() << Bytes(failure->Source()) << Bytes(failure->Description());
+    reply << FailureToWire(*failure);
     onFailure(reply);
     reply.send();
 }
 
-void WriteSuccess(sdbus::MethodReply& reply) { reply << int32_t{0} << std::vector<uint8_t>() << std::vector<uint8_t>(); }
+void NoPlaceholders(sdbus::MethodReply&) {}
 
 com::Ptr<com::Unknown> CreateServed(const std::string& classRef) {
     com::Registry& registry = com::Registry::Instance();
@@ -51,38 +51,29 @@ void ServeCreate(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
     std::string classRef;
     call >> classRef;
     Answer(call, [&](sdbus::MethodReply& reply) {
-        const WireRef object = bus.Lend(CreateServed(classRef), caller);
-        WriteSuccess(reply);
-        reply << object;
-    }, [](sdbus::MethodReply& reply) { reply << WireRef(std::string(), uint64_t{0}); });
+        Bus::Codec objects(bus, caller);
+        reply << ToWire(com::Variant(CreateServed(classRef)), objects);
+    }, NoPlaceholders);
 }
 
 void ServeInvoke(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
     uint64_t id = 0;
-    std::string member;
     com::DispId dispId = 0;
     uint8_t kind = 0;
     std::vector<WireValue> wireArgs;
-    call >> id >> member >> dispId >> kind >> wireArgs;
+    call >> id >> dispId >> kind >> wireArgs;
     Answer(call, [&](sdbus::MethodReply& reply) {
         const com::Ptr<com::Unknown> object = bus.Exports().Find(id, caller);
         Bus::Codec objects(bus, caller);
         std::vector<com::Variant> args, passed;
         for (const WireValue& wire : wireArgs) args.push_back(FromWire(wire, objects));
         passed = args;
-        const com::Variant result = member.empty()
-            ? com::Invoke(object, dispId, static_cast<com::CallKind>(kind), args)
-            : com::Invoke(object, member, static_cast<com::CallKind>(kind), args);
+        const com::Variant result = com::Invoke(object, dispId, static_cast<com::CallKind>(kind), args);
         std::vector<sdbus::Struct<uint32_t, WireValue>> changed;
         for (uint32_t i = 0; i < args.size(); ++i)
             if (!SameValue(args[i], passed[i])) changed.emplace_back(i, ToWire(args[i], objects));
-        const WireValue wireResult = ToWire(result, objects);
-        WriteSuccess(reply);
-        reply << wireResult << changed;
-    }, [](sdbus::MethodReply& reply) {
-        reply << WireValue(uint8_t{0}, int64_t{0}, 0.0, std::vector<uint8_t>(), WireRef(std::string(), uint64_t{0}))
-              << std::vector<sdbus::Struct<uint32_t, WireValue>>();
-    });
+        reply << ToWire(result, objects) << changed;
+    }, [](sdbus::MethodReply& reply) { reply << std::vector<sdbus::Struct<uint32_t, WireValue>>(); });
 }
 
 void ServeIdOfName(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
@@ -92,10 +83,8 @@ void ServeIdOfName(Bus& bus, sdbus::MethodCall& call, const std::string& caller)
     Answer(call, [&](sdbus::MethodReply& reply) {
         const com::Ptr<com::Dispatch> dispatch = com::Query<com::Dispatch>(bus.Exports().Find(id, caller));
         if (!dispatch) throw com::Error::Runtime(com::err::NotSupported);
-        const com::DispId dispId = dispatch->IdOfName(name);
-        WriteSuccess(reply);
-        reply << dispId;
-    }, [](sdbus::MethodReply& reply) { reply << com::DispId{0}; });
+        reply << WireValue(static_cast<uint8_t>(com::VarType::Long), int64_t{dispatch->IdOfName(name)}, std::string());
+    }, NoPlaceholders);
 }
 
 void ServeSupports(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
@@ -122,9 +111,9 @@ void ServeRelease(Bus& bus, sdbus::MethodCall& call, const std::string& caller) 
 }
 
 constexpr Method kMethods[] = {
-    {"Create", "s", "iayay(st)", ServeCreate},
-    {"Invoke", "tsiya(yxday(st))", "iayay(yxday(st))a(u(yxday(st)))", ServeInvoke},
-    {"IdOfName", "ts", "iayayi", ServeIdOfName},
+    {"Create", "s", "(yxs)", ServeCreate},
+    {"Invoke", "tiya(yxs)", "(yxs)a(u(yxs))", ServeInvoke},
+    {"IdOfName", "ts", "(yxs)", ServeIdOfName},
     {"Supports", "ts", "b", ServeSupports},
     {"Release", "tu", "", ServeRelease},
 };

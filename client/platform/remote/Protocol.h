@@ -2,17 +2,16 @@
 // What the processes of the desk client say to each other on the session bus. Every process that
 // lends objects serves one D-Bus object at kObjectPath with these methods:
 //
-//   Create(s classRef) -> (i number, ay source, ay description, (st) object)
-//   Invoke(t id, s member, i dispId, y kind, a(yxday(st)) args)
-//       -> (i number, ay source, ay description, (yxday(st)) result, a(u(yxday(st))) changedArgs)
-//   IdOfName(t id, s name) -> (i number, ay source, ay description, i dispId)
+//   Create(s classRef) -> ((yxs) object)
+//   Invoke(t id, i dispId, y kind, a(yxs) args) -> ((yxs) result, a(u(yxs)) changedArgs)
+//   IdOfName(t id, s name) -> ((yxs) dispId)
 //   Supports(t id, s iid) -> (b answers)
 //   Release(t id, u count)   (no reply)
 //
-// A Variant travels as (yxday(st)) (see Marshal.h), an object as (st): the unique bus name of
-// the process that owns it and its id there.
-// A number of 0 is success; otherwise the three fields are the Error raised in the callee. Texts
-// of Variants travel as bytes so that every string crosses unchanged.
+// A Variant travels as (yxs) (see Marshal.h), an object as its owner's unique bus name and its
+// id there. An answer's first value is the Error raised in the callee when the call failed (no
+// arguments go back then). Each field costs sdbus-c++ a call to write and to read, so an answer
+// carries no separate status.
 
 #include <chrono>
 #include <string>

@@ -5,26 +5,8 @@
 #include "RemoteFace.h"
 
 #include "com/Error.h"
-#include "com/TextFold.h"
 
 namespace remote {
-
-namespace {
-struct Failure {
-    int32_t number = 0;
-    std::vector<uint8_t> source, description;
-};
-
-Failure ReadFailure(sdbus::MethodReply& reply) {
-    Failure failure;
-    reply >> failure.number >> failure.source >> failure.description;
-    return failure;
-}
-
-void RaiseIfFailed(const Failure& failure) {
-    if (failure.number != 0) throw com::Error(failure.number, Text(failure.source), Text(failure.description));
-}
-}  // namespace
 
 RemoteObject::~RemoteObject() {
     Bus& bus = Bus::Instance();
@@ -52,16 +34,14 @@ com::Unknown* RemoteObject::TearOff(const com::Guid& iid) {
 }
 
 com::DispId RemoteObject::IdOfName(std::string_view name) const {
-    const std::string folded = com::FoldCase(name);
-    if (const auto known = m_ids.find(folded); known != m_ids.end()) return known->second;
+    if (const auto known = m_ids.find(name); known != m_ids.end()) return known->second;
     sdbus::MethodReply reply = Bus::Instance().Call(m_owner, "IdOfName", [&](sdbus::MethodCall& call) {
         call << m_id << std::string(name);
     });
-    const Failure failure = ReadFailure(reply);
-    RaiseIfFailed(failure);
-    com::DispId id = 0;
-    reply >> id;
-    return m_ids[folded] = id;
+    WireValue answer;
+    reply >> answer;
+    Bus::Codec objects(Bus::Instance(), m_owner);
+    return m_ids.emplace(name, FromWire(answer, objects).ToLong()).first->second;
 }
 
 com::Variant RemoteObject::Invoke(com::DispId id, com::CallKind kind, std::span<com::Variant> args) {
@@ -72,15 +52,13 @@ com::Variant RemoteObject::Invoke(com::DispId id, com::CallKind kind, std::span<
     wireArgs.reserve(args.size());
     for (const com::Variant& arg : args) wireArgs.push_back(ToWire(arg, objects));
     sdbus::MethodReply reply = bus.Call(m_owner, "Invoke", [&](sdbus::MethodCall& call) {
-        call << m_id << std::string() << id << static_cast<uint8_t>(kind) << wireArgs;
+        call << m_id << id << static_cast<uint8_t>(kind) << wireArgs;
     });
-    const Failure failure = ReadFailure(reply);
     WireValue result;
     std::vector<sdbus::Struct<uint32_t, WireValue>> changed;
     reply >> result >> changed;
     for (const auto& entry : changed)
         if (const uint32_t index = std::get<0>(entry); index < args.size()) args[index] = FromWire(std::get<1>(entry), objects);
-    RaiseIfFailed(failure);
     return FromWire(result, objects);
 }
 

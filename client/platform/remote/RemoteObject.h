@@ -5,10 +5,12 @@
 // and description. Its last release gives the owner back every reference it was lent.
 
 #include "com/Dispatch.h"
+#include "com/TextFold.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 namespace remote {
 
@@ -32,7 +34,7 @@ private:
     std::string m_owner;  // the owner's unique bus name
     uint64_t m_id;
     uint32_t m_references = 1;  // the owner's count for this process
-    mutable std::map<std::string, com::DispId> m_ids;  // by folded name
+    mutable std::unordered_map<std::string, com::DispId, com::NoCaseHash, com::NoCaseEqual> m_ids;  // case-blind; a lookup allocates nothing
     mutable std::map<com::Guid, bool> m_faces;
 };
 

@@ -43,15 +43,21 @@ TEST_F(RemoteObjectTest, lives_in_a_server_process_started_on_demand) {
 
 TEST_F(RemoteObjectTest, every_variant_kind_crosses_unchanged) {
     const std::string awkward("nul\0byte \xff\xfe not utf-8", 22);
+    // Texts D-Bus refuses as strings: a noncharacter, an overlong slash, a surrogate, a cut sequence.
+    const char* refused[] = {"\xEF\xBF\xBE", "\xC0\xAF", "\xED\xA0\x80", "end \xE2\x82"};
     const Variant values[] = {Variant(), Variant::Null(), Variant::Missing(), Variant(true), Variant(false),
                               Variant(int16_t{-32768}), Variant(int32_t{-2147483647 - 1}), Variant(0.1f),
                               Variant(-1.0e300), Variant(com::Date(45000.75)), Variant(awkward), Variant(""),
-                              Variant(com::Ptr<com::Unknown>())};
+                              Variant("\xC3\x9C ber \xF0\x9F\x93\xB0"), Variant(refused[0]), Variant(refused[1]),
+                              Variant(refused[2]), Variant(refused[3]), Variant(com::Ptr<com::Unknown>())};
     for (const Variant& value : values) {
         const Variant back = com::CallMethod(echo, "Echo", {value});
         ASSERT_EQ(back.Type(), value.Type()) << value.TypeName();
         if (value.IsNumeric() || value.IsString()) {
             EXPECT_EQ(back.ToString(), value.ToString()) << value.TypeName();
+        }
+        if (value.Type() == com::VarType::Double || value.Type() == com::VarType::Single) {
+            EXPECT_EQ(back.ToDouble(), value.ToDouble()) << "exactly";
         }
         if (value.IsObject()) {
             EXPECT_FALSE(back.ToObject());
