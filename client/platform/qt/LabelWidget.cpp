@@ -3,6 +3,8 @@
 #include "qt/ControlBinding.h"
 #include "qt/Look.h"
 
+#include <QEvent>
+
 #include <QMouseEvent>
 
 #include <array>
@@ -27,12 +29,17 @@ void LabelWidget::Sync() {
     setAlignment((alignment < kAlignments.size() ? kAlignments[alignment] : Qt::AlignLeft) | Qt::AlignTop);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, ToQColor(m_label->ForeColor()));
-    setPalette(colours);
+    if (colours != palette()) setPalette(colours);  // unchanged: no PaletteChange to answer again
     setFont(ToQFont(*m_label->Font()));
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) m_label->UserClick();
+}
+
+void LabelWidget::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) Sync();
 }
 
 }  // namespace qtfront

@@ -14,6 +14,7 @@ public:
     LabelWidget(com::Ptr<controls::Label> label, QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;  // a new desktop palette recolours the system colours
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -6,13 +6,39 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QString>
 
+#include <array>
 #include <string>
 
 namespace qtfront {
 
-inline QColor ToQColor(int32_t oleColor) {  // system colours included
+// Where each system colour comes from in the desktop's palette, so a dark or high-contrast
+// palette gives readable text: item views paint Window/WindowText as Base/Text, frames and forms
+// are the palette's Window with its WindowText.
+struct PaletteRole {
+    int32_t oleColor;
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+inline constexpr std::array kPaletteRoles{
+    PaletteRole{controls::syscolor::ScrollBars, QPalette::Active, QPalette::Mid},
+    PaletteRole{controls::syscolor::Window, QPalette::Active, QPalette::Base},
+    PaletteRole{controls::syscolor::WindowText, QPalette::Active, QPalette::Text},
+    PaletteRole{controls::syscolor::Highlight, QPalette::Active, QPalette::Highlight},
+    PaletteRole{controls::syscolor::HighlightText, QPalette::Active, QPalette::HighlightedText},
+    PaletteRole{controls::syscolor::ButtonFace, QPalette::Active, QPalette::Window},
+    PaletteRole{controls::syscolor::GrayText, QPalette::Disabled, QPalette::Text},
+    PaletteRole{controls::syscolor::ButtonText, QPalette::Active, QPalette::WindowText},
+};
+
+// A system colour from the application's palette as it is now; any other colour as it stands.
+inline QColor ToQColor(int32_t oleColor) {
+    for (const PaletteRole& entry : kPaletteRoles)
+        if (entry.oleColor == oleColor) return QGuiApplication::palette().color(entry.group, entry.role);
     const int32_t bgr = controls::syscolor::ToRgb(oleColor);
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
@@ -28,11 +54,21 @@ inline constexpr FaceStandIn kFaceStandIns[] = {
     {"Microsoft Sans Serif", "DejaVu Sans Condensed"},
 };
 
-// The face when the system has it (else its stand-in, else Qt's nearest), with size and style.
-inline QFont ToQFont(const controls::Font& font) {
-    QFont qfont(QString::fromStdString(font.Name()));
+// The face itself when the system has it, else its stand-in when the system has that; nothing
+// otherwise (the locale font table names Windows faces, and Qt's nearest match for a missing one
+// may be any font at all).
+inline QString AvailableFace(const std::string& name) {
+    const QString face = QString::fromStdString(name);
+    if (!face.isEmpty() && QFontDatabase::hasFamily(face)) return face;
     for (const FaceStandIn& standIn : kFaceStandIns)
-        if (font.Name() == standIn.face) qfont.setFamilies({standIn.face, standIn.standIn});
+        if (name == standIn.face && QFontDatabase::hasFamily(standIn.standIn)) return standIn.standIn;
+    return {};
+}
+
+// The available face (else the desktop's own font), with the control's size and style.
+inline QFont ToQFont(const controls::Font& font) {
+    QFont qfont = QGuiApplication::font();
+    if (const QString face = AvailableFace(font.Name()); !face.isEmpty()) qfont.setFamily(face);
     qfont.setPointSizeF(font.Size());
     qfont.setBold(font.Bold());
     qfont.setItalic(font.Italic());

@@ -3,6 +3,8 @@
 #include "qt/ControlBinding.h"
 #include "qt/Look.h"
 
+#include <QEvent>
+
 namespace qtfront {
 
 TextBoxWidget::TextBoxWidget(com::Ptr<controls::TextBox> box, QWidget* parent) : QLineEdit(parent), m_box(std::move(box)) {
@@ -22,7 +24,7 @@ void TextBoxWidget::Sync() {
     QPalette colours = palette();
     colours.setColor(QPalette::Base, ToQColor(m_box->BackColor()));
     colours.setColor(QPalette::Text, ToQColor(m_box->ForeColor()));
-    setPalette(colours);
+    if (colours != palette()) setPalette(colours);  // unchanged: no PaletteChange to answer again
     if (m_box->Font()) setFont(ToQFont(*m_box->Font()));
     m_syncing = wasSyncing;
 }
@@ -43,6 +45,11 @@ void TextBoxWidget::OnEdited(const QString& edited) {
 void TextBoxWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     m_box->UserLeave();
+}
+
+void TextBoxWidget::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) Sync();
 }
 
 }  // namespace qtfront

@@ -16,6 +16,7 @@ public:
     TextBoxWidget(com::Ptr<controls::TextBox> box, QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;  // a new desktop palette recolours the system colours
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

@@ -1,0 +1,101 @@
+// The views follow the desktop: system colours come from the palette (a dark one gives light
+// text and a dark caption bar), and a font face the system lacks gives way to the desktop's font.
+#include "QtTestApp.h"
+
+#include "qt/ElasticFrameWidget.h"
+#include "qt/LabelWidget.h"
+#include "qt/Look.h"
+#include "qt/TreeViewWidget.h"
+
+#include "controls/ElasticFrame.h"
+#include "controls/Label.h"
+#include "controls/TreeView.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x22, 0x25));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Highlight, QColor(0x30, 0x60, 0xC0));
+    dark.setColor(QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+    return dark;
+}
+
+// The application's palette for the lifetime of this object.
+class PaletteScope {
+public:
+    explicit PaletteScope(const QPalette& palette) : m_saved(QApplication::palette()) { QApplication::setPalette(palette); }
+    ~PaletteScope() { QApplication::setPalette(m_saved); }
+
+private:
+    QPalette m_saved;
+};
+
+QColor ForegroundOf(const qtfront::TreeViewWidget& view, int row) {
+    return view.Model().data(view.Model().index(row, 0), Qt::ForegroundRole).value<QBrush>().color();
+}
+
+}  // namespace
+
+TEST(DesktopLook, a_dark_palette_gives_readable_text_and_a_caption_bar_of_its_own) {
+    const PaletteScope dark(DarkPalette());
+    auto tree = com::Make<controls::TreeView>();
+    tree->Add(com::Variant::Missing(), std::nullopt, "a", "Channels");
+    tree->Add(com::Variant::Missing(), std::nullopt, "b", "Recycler")->SetForeColor(controls::syscolor::GrayText);
+    tree->Add(com::Variant::Missing(), std::nullopt, "c", "Own colour")->SetForeColor(0x0000FF);  // red, as the host set it
+    qtfront::TreeViewWidget view(tree);
+    EXPECT_EQ(ForegroundOf(view, 0), QColor(0xF0, 0xF0, 0xF0)) << "window text is the palette's text";
+    EXPECT_EQ(ForegroundOf(view, 1), QColor(0x80, 0x80, 0x80)) << "grey text is the palette's disabled text";
+    EXPECT_EQ(ForegroundOf(view, 2), QColor(0xFF, 0, 0)) << "a colour of the host's own stays";
+
+    auto caption = com::Make<controls::ElasticFrame>("Server");
+    caption->Move(0, 0, 3000, 300);
+    qtfront::ElasticFrameWidget bar(caption);
+    const QImage shown = bar.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(shown.width() - 2, 1)), QColor(0x20, 0x22, 0x25)) << "the caption bar is the palette's window";
+
+    auto label = com::Make<controls::Label>("Name:");
+    qtfront::LabelWidget labelView(label);
+    EXPECT_EQ(labelView.palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+}
+
+TEST(DesktopLook, a_label_follows_a_palette_changed_while_it_is_shown) {
+    auto label = com::Make<controls::Label>("Name:");
+    QWidget form;
+    auto* labelView = new qtfront::LabelWidget(label, &form);
+    {
+        const PaletteScope dark(DarkPalette());
+        qt_test::Settle();
+        EXPECT_EQ(labelView->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+    }
+    qt_test::Settle();
+    EXPECT_EQ(labelView->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+}
+
+TEST(DesktopLook, a_face_the_system_lacks_gives_way_to_its_stand_in_or_the_desktop_font_at_the_size_asked) {
+    struct Case {
+        const char* face;
+        QString family;
+    };
+    const QString desktop = QApplication::font().family();
+    for (const Case& c : {Case{"MS Sans Serif", "DejaVu Sans Condensed"}, Case{"", desktop}, Case{"Tahoma", desktop},
+                          Case{"\xEF\xBC\xAD\xEF\xBC\xB3 \xEF\xBC\xB0\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF", desktop},
+                          Case{"DejaVu Serif", "DejaVu Serif"}}) {
+        auto font = com::Make<controls::Font>();
+        font->SetName(c.face);
+        font->SetSize(9);
+        const QFont shown = qtfront::ToQFont(*font);
+        EXPECT_EQ(shown.family(), c.family) << c.face;
+        EXPECT_EQ(shown.pointSizeF(), 9.0) << c.face;
+    }
+}
