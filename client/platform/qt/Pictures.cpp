@@ -1,9 +1,8 @@
 #include "qt/Pictures.h"
 
+#include "qt/StockGlyph.h"
+
 #include <QApplication>
-#include <QFont>
-#include <QHash>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
@@ -16,40 +15,22 @@ namespace qtfront {
 
 namespace {
 
+// Stock names the desktop's icon theme (else the style) has a picture for; every other name is
+// drawn (StockGlyph).
 struct StockIcon {
     std::string_view name;
+    const char* themeName;
     QStyle::StandardPixmap pixmap;
 };
 constexpr std::array kStockIcons{
-    StockIcon{"Folder", QStyle::SP_DirIcon},        StockIcon{"FolderSel", QStyle::SP_DirOpenIcon},
-    StockIcon{"Document", QStyle::SP_FileIcon},     StockIcon{"RECYCLE", QStyle::SP_TrashIcon},
-    StockIcon{"RECYCLE_NONEMPTY", QStyle::SP_TrashIcon}, StockIcon{"Computer", QStyle::SP_ComputerIcon},
+    StockIcon{"Document", "text-x-generic", QStyle::SP_FileIcon},
+    StockIcon{"Computer", "computer", QStyle::SP_ComputerIcon},
 };
-
-// A tile in a colour of its own with the name's first letter, so that every stock name the style
-// has no icon for still shows as a distinct, visible icon.
-QIcon LetteredTile(const QString& name) {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor::fromHsv(static_cast<int>(qHash(name) % 360), 160, 190));
-    painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, name.left(1).toUpper());
-    painter.end();
-    return QIcon(pixmap);
-}
 
 QIcon StockIconOf(const std::string& name) {
     for (const StockIcon& stock : kStockIcons)
-        if (stock.name == name) return QApplication::style()->standardIcon(stock.pixmap);
-    return LetteredTile(QString::fromStdString(name));
+        if (stock.name == name) return QIcon::fromTheme(stock.themeName, QApplication::style()->standardIcon(stock.pixmap));
+    return StockGlyph(name);
 }
 
 QIcon Decode(const controls::Picture& picture) {
@@ -57,7 +38,7 @@ QIcon Decode(const controls::Picture& picture) {
     const auto* data = reinterpret_cast<const uchar*>(picture.Bytes().data());
     if (pixmap.loadFromData(data, static_cast<uint>(picture.Bytes().size()), picture.Format().c_str())) return QIcon(pixmap);
     // Bytes Qt has no reader for still show as something the person can tell apart.
-    return LetteredTile(QString::fromStdString(picture.Format()));
+    return StockGlyph(picture.Format());
 }
 
 // Lives as a child of the application, so its icons go before the application does.

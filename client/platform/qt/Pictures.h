@@ -1,6 +1,6 @@
 #pragma once
-// Pictures as Qt icons: image bytes decoded by Qt's image readers, stock pictures drawn from the
-// style's standard icons or, for names the style has none for, as a lettered tile. Pictures are
+// Pictures as Qt icons: image bytes decoded by Qt's image readers, stock pictures from the icon
+// theme or the style, or drawn as vector glyphs (StockGlyph) for names those have none for. Pictures are
 // immutable, so each is converted once.
 
 #include "controls/Picture.h"

@@ -5,10 +5,12 @@
 #include "qt/ElasticFrameWidget.h"
 #include "qt/LabelWidget.h"
 #include "qt/Look.h"
+#include "qt/Pictures.h"
 #include "qt/TreeViewWidget.h"
 
 #include "controls/ElasticFrame.h"
 #include "controls/Label.h"
+#include "controls/Picture.h"
 #include "controls/TreeView.h"
 
 #include <QApplication>
@@ -98,4 +100,30 @@ TEST(DesktopLook, a_face_the_system_lacks_gives_way_to_its_stand_in_or_the_deskt
         EXPECT_EQ(shown.family(), c.family) << c.face;
         EXPECT_EQ(shown.pointSizeF(), 9.0) << c.face;
     }
+}
+
+namespace {
+
+// The picture without its colours, as a person who cannot tell red from green sees it.
+QImage GreyOf(const QIcon& icon, int size) {
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_Grayscale8);
+}
+
+}  // namespace
+
+TEST(DesktopLook, stock_pictures_are_drawn_at_the_size_asked_and_states_differ_in_shape) {
+    const char* const states[] = {"New",      "Saved",   "Waiting",      "Approved",     "Declined",
+                                  "Published", "Expired", "Page Expired", "Page Deleted", "Published_NR"};
+    std::vector<QImage> greys;
+    for (const char* state : states) {
+        const QIcon icon = qtfront::IconOf(controls::Picture::Stock(state));
+        const QPixmap large = icon.pixmap(48, 48);
+        EXPECT_EQ(large.size(), QSize(48, 48)) << state;
+        EXPECT_NE(large.toImage(), icon.pixmap(16, 16).scaled(48, 48).toImage()) << state << " is drawn, not enlarged";
+        greys.push_back(GreyOf(icon, 24));
+    }
+    for (std::size_t i = 0; i < greys.size(); ++i)
+        for (std::size_t j = i + 1; j < greys.size(); ++j) EXPECT_NE(greys[i], greys[j]) << states[i] << " / " << states[j];
+    EXPECT_NE(GreyOf(qtfront::IconOf(controls::Picture::Stock("RECYCLE")), 24),
+              GreyOf(qtfront::IconOf(controls::Picture::Stock("RECYCLE_NONEMPTY")), 24));
 }
