@@ -3,12 +3,16 @@
 #include "QtTestApp.h"
 
 #include "qt/ElasticFrameWidget.h"
+#include "qt/FormWindow.h"
 #include "qt/LabelWidget.h"
 #include "qt/Look.h"
 #include "qt/Pictures.h"
 #include "qt/TreeViewWidget.h"
+#include "qt/Twips.h"
 
+#include "controls/CommandButton.h"
 #include "controls/ElasticFrame.h"
+#include "controls/Form.h"
 #include "controls/Label.h"
 #include "controls/Picture.h"
 #include "controls/TreeView.h"
@@ -126,4 +130,35 @@ TEST(DesktopLook, stock_pictures_are_drawn_at_the_size_asked_and_states_differ_i
         for (std::size_t j = i + 1; j < greys.size(); ++j) EXPECT_NE(greys[i], greys[j]) << states[i] << " / " << states[j];
     EXPECT_NE(GreyOf(qtfront::IconOf(controls::Picture::Stock("RECYCLE")), 24),
               GreyOf(qtfront::IconOf(controls::Picture::Stock("RECYCLE_NONEMPTY")), 24));
+}
+
+// Forms are laid out in twips for narrower fonts than the desktop's; a caption must still show.
+TEST(DesktopLook, a_label_grows_to_its_text_into_free_room_without_covering_its_neighbours) {
+    auto form = com::Make<controls::Form>("Editor");
+    form->Move(0, 0, 6000, 3000);                                                     // 400 x 200 px
+    auto wide = com::Make<controls::Label>("Choose an HTML editor for use when editing templates.");
+    wide->Move(150, 150, 1500, 255);                                                  // 10, 10, 100 x 17 px
+    auto button = com::Make<controls::CommandButton>("Browse...");
+    button->Move(4500, 150, 1200, 375);                                               // at x 300
+    auto fits = com::Make<controls::Label>("OK");
+    fits->Move(150, 2400, 1500, 255);
+    for (const com::Ptr<controls::Control>& control : std::initializer_list<com::Ptr<controls::Control>>{wide, button, fits})
+        form->Add(control);
+    form->Show();
+    qtfront::FormWindow window(form);
+    qt_test::ShowAndWait(window);
+    qt_test::Settle();
+    const QRect buttonRect = qtfront::ToPixels(button->Left(), button->Top(), button->Width(), button->Height());
+    const QRect labelRect = qtfront::ToPixels(wide->Left(), wide->Top(), wide->Width(), wide->Height());
+    EXPECT_EQ(labelRect.topLeft(), QPoint(10, 10));
+    EXPECT_GT(labelRect.width(), 100);
+    EXPECT_FALSE(labelRect.intersects(buttonRect)) << "stops before the button beside it";
+    qtfront::LabelWidget* view = nullptr;
+    for (auto* label : window.Content()->findChildren<qtfront::LabelWidget*>())
+        if (label->geometry() == labelRect) view = label;
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->heightForWidth(view->width()), 17) << "the caption wraps beside the button";
+    EXPECT_GE(view->height(), view->heightForWidth(view->width())) << "the wrapped caption shows whole";
+    EXPECT_EQ(fits->Width(), 1500) << "a caption that fits keeps the size it was given";
+    EXPECT_EQ(fits->Height(), 255);
 }
