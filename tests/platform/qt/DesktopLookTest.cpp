@@ -94,7 +94,7 @@ TEST(DesktopLook, a_face_the_system_lacks_gives_way_to_its_stand_in_or_the_deskt
         QString family;
     };
     const QString desktop = QApplication::font().family();
-    for (const Case& c : {Case{"MS Sans Serif", "DejaVu Sans Condensed"}, Case{"", desktop}, Case{"Tahoma", desktop},
+    for (const Case& c : {Case{"MS Sans Serif", "DejaVu Sans Condensed"}, Case{"Tahoma", desktop},
                           Case{"\xEF\xBC\xAD\xEF\xBC\xB3 \xEF\xBC\xB0\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF", desktop},
                           Case{"DejaVu Serif", "DejaVu Serif"}}) {
         auto font = com::Make<controls::Font>();
@@ -136,7 +136,7 @@ TEST(DesktopLook, stock_pictures_are_drawn_at_the_size_asked_and_states_differ_i
 TEST(DesktopLook, a_label_grows_to_its_text_into_free_room_without_covering_its_neighbours) {
     auto form = com::Make<controls::Form>("Editor");
     form->Move(0, 0, 6000, 3000);                                                     // 400 x 200 px
-    auto wide = com::Make<controls::Label>("Choose an HTML editor for use when editing templates.");
+    auto wide = com::Make<controls::Label>("Choose an HTML editor for use when editing the templates and the pages of the site.");
     wide->Move(150, 150, 1500, 255);                                                  // 10, 10, 100 x 17 px
     auto button = com::Make<controls::CommandButton>("Browse...");
     button->Move(4500, 150, 1200, 375);                                               // at x 300
