@@ -28,8 +28,11 @@ namespace {
 std::unique_ptr<qtfront::BusPump> ServeViewerCalls() {
     try {
         remote::Bus& bus = remote::Bus::Instance();
-        return std::make_unique<qtfront::BusPump>(bus.Fd(), [&bus] { bus.ProcessPending(); },
-                                                  [&bus] { return bus.PollTimeoutMs(); });
+        const auto serve = [&bus] {
+            bus.ProcessPending();
+            return bus.Connected();
+        };
+        return std::make_unique<qtfront::BusPump>(bus.Fd(), serve, [&bus] { return bus.PollTimeoutMs(); });
     } catch (const com::Error&) {
         return nullptr;
     }

@@ -4,7 +4,7 @@
 
 namespace qtfront {
 
-BusPump::BusPump(int fd, std::function<void()> process, std::function<int()> due)
+BusPump::BusPump(int fd, std::function<bool()> process, std::function<int()> due)
     : m_process(std::move(process)),
       m_due(std::move(due)),
       m_readable(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)) {
@@ -16,7 +16,12 @@ BusPump::BusPump(int fd, std::function<void()> process, std::function<int()> due
 }
 
 void BusPump::Pump() {
-    m_process();
+    if (!m_readable->isEnabled()) return;
+    if (!m_process()) {
+        m_readable->setEnabled(false);
+        m_deadline.stop();
+        return;
+    }
     const int due = m_due();
     if (due < 0) m_deadline.stop();
     else if (!m_deadline.isActive() || m_deadline.remainingTime() > due) m_deadline.start(due);

@@ -16,14 +16,15 @@ namespace qtfront {
 class BusPump : public QObject {
     Q_OBJECT
 public:
-    // process: handles everything ready now; due: milliseconds until it wants process again
-    // (-1: only when the socket is readable).
-    BusPump(int fd, std::function<void()> process, std::function<int()> due);
+    // process: handles everything ready now, false once the connection is closed (the pump then
+    // stops watching its socket, which a closed connection would keep readable); due:
+    // milliseconds until it wants process again (-1: only when the socket is readable).
+    BusPump(int fd, std::function<bool()> process, std::function<int()> due);
 
 private:
     void Pump();
 
-    std::function<void()> m_process;
+    std::function<bool()> m_process;
     std::function<int()> m_due;
     std::unique_ptr<QSocketNotifier> m_readable;
     QTimer m_deadline;  // the connection's own deadlines (call timeouts)

@@ -120,6 +120,7 @@ int Bus::Fd() const { return m_connection->getEventLoopPollData().fd; }
 
 int Bus::PollTimeoutMs() const {
     if (!m_work.empty()) return 0;
+    if (m_disconnected) return -1;  // a closed connection has no poll data to give
     return m_connection->getEventLoopPollData().getPollTimeout();
 }
 

@@ -42,7 +42,11 @@ int Serve(char* programName, ViewerServer& server) {
     QApplication application(argc, argv);
     qtfront::SetDesktopIdentity("pageview");
     remote::Bus& bus = server.Bus();
-    qtfront::BusPump pump(bus.Fd(), [&bus] { bus.ProcessPending(); }, [&bus] { return bus.PollTimeoutMs(); });
+    const auto serve = [&bus] {
+        bus.ProcessPending();
+        return bus.Connected();
+    };
+    qtfront::BusPump pump(bus.Fd(), serve, [&bus] { return bus.PollTimeoutMs(); });
     QTimer firstCallWait;  // ends a server no host asked anything of
     firstCallWait.start(1000);
     return RunViewer([] {}, [&server] { return server.MayEnd(); });
