@@ -4,6 +4,8 @@
 #include "server/PrivateReportFile.h"
 #include "server/ServerUtilityObject.h"
 
+#include "controls/HtmlText.h"
+
 
 #include <array>
 #include <span>
@@ -27,21 +29,6 @@ const std::array<Workflow, 3> kWorkflows{{
     {ox::ntPosting, &ServerUtilityObject::PostingState, kPostingStates},
     {ox::ntTemplate, &ServerUtilityObject::TemplateState, kTemplateStates},
 }};
-
-// Names come from the site's authors: shown as text, never as markup.
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string TypeName(int32_t type) {
     const auto named = NodeTypeByValue(type);
@@ -83,14 +70,14 @@ private:
 std::string Count(int32_t count) { return std::to_string(count) + (count == 1 ? " item" : " items"); }
 
 std::string Row(ServerUtilityObject& utility, const com::Ptr<ox::Server>& server, const com::Ptr<ox::Node>& item) {
-    return "<tr><td>" + Escaped(item->Name()) + "</td><td>" + TypeName(item->Type()) + "</td><td>" +
+    return "<tr><td>" + controls::EscapedHtml(item->Name()) + "</td><td>" + TypeName(item->Type()) + "</td><td>" +
            WorkflowState(utility, server, item) + "</td><td>" + LastModified(item) + "</td></tr>\n";
 }
 }  // namespace
 
 std::string ContainerReportPage(const com::Ptr<ox::Server>& server, const std::string& containerGuid) {
     const com::Ptr<ox::Node> container = server->GetNodeByGuid(containerGuid, false);
-    const std::string name = Escaped(container->Name());
+    const std::string name = controls::EscapedHtml(container->Name());  // the site authors' text, never markup
     const AllItems items(container->Children());
     const int32_t count = (*items).Count();
     const com::Ptr<ServerUtilityObject> utility = com::Make<ServerUtilityObject>();

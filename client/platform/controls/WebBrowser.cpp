@@ -1,6 +1,7 @@
 #include "controls/WebBrowser.h"
 
 #include "controls/Clipboard.h"
+#include "controls/HtmlText.h"
 #include "controls/HttpPage.h"
 #include "controls/MessageBox.h"
 #include "controls/PageAddress.h"
@@ -41,23 +42,9 @@ std::string Load(const std::string& url) {
     return page;
 }
 
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string ErrorPage(const std::string& url, const std::string& why) {
     return "<html><head><title>The page cannot be displayed</title></head><body><h2>The page cannot be displayed</h2><p>" +
-           Escaped(url) + "</p><p>" + Escaped(why) + "</p></body></html>";
+           EscapedHtml(url) + "</p><p>" + EscapedHtml(why) + "</p></body></html>";
 }
 
 std::string SuggestedName(const std::string& url) {
