@@ -4,6 +4,7 @@
 #include "ViewerTexts.h"
 #include "frmFind.h"
 
+#include "OxCliCmn/FormPlacement.h"
 #include "OxCliCmn/Guard.h"
 #include "OxCliCmn/Required.h"
 
@@ -70,7 +71,11 @@ void CPageview::SelectAll() { ExecIgnoringFailures(controls::olecmd::SelectAll);
 void CPageview::FindData() {
     const com::KeepAlive alive(this);
     const com::Ptr<frmFind> dialog = com::Make<frmFind>();
+    const com::Ptr<ox::MainWindow> mainWindow = m_mainWindow;  // the dialog's place is kept there
+    const com::Ptr<ox::Session> session = m_session;
+    OxCliCmn::RestorePlacement(*dialog->Form(), mainWindow, session);
     dialog->ShowModal();
+    OxCliCmn::KeepPlacement(*dialog->Form(), mainWindow, session);
     if (dialog->CancelPressed() || !alive.Still(m_browser)) return;
     const com::Ptr<com::Unknown> body = ObjectMember(ObjectMember(m_browser, "Document"), "body");
     const com::Ptr<com::Unknown> range = com::CallMethod(body, "createTextRange").ToObject();

@@ -33,6 +33,7 @@ frmFind::frmFind() {
 
 void frmFind::Layout() {
     Place(*m_form, kFormSize);
+    m_form->SetName("frmFind");
     m_form->SetBorder(controls::BorderStyle::FixedDialog);
     m_form->SetMinButton(false);
     m_form->SetMaxButton(false);

@@ -3,6 +3,7 @@
 #include "ProgramIcon.h"
 #include "ViewerTexts.h"
 
+#include "OxCliCmn/FormPlacement.h"
 #include "OxCliCmn/Guard.h"
 #include "OxCliCmn/Required.h"
 
@@ -98,6 +99,7 @@ void frmPageview::UseURL(std::string strTargetURL) {
 
 void frmPageview::UnInit() {
     OxCliCmn::Guard(m_session, Sites::frmPageview::UnInit, [&] {
+        KeepPlace();  // while the host's store is still at hand: the host closing closes the window
         m_session.Reset();
         m_server.Reset();
         m_mainWindow.Reset();
@@ -113,9 +115,17 @@ void frmPageview::SetCaptionString(std::string value) { m_form->SetCaption(std::
 
 com::Ptr<com::Unknown> frmPageview::WebBrowserControl() const { return m_ctlWebBrowser; }
 
+// The window opens where the person left it in an earlier run.
 void frmPageview::Show() {
-    if (std::find(Opened().begin(), Opened().end(), this) == Opened().end()) Opened().push_back(this);
+    if (std::find(Opened().begin(), Opened().end(), this) == Opened().end()) {
+        Opened().push_back(this);
+        OxCliCmn::RestorePlacement(*m_form, m_mainWindow, m_session);
+    }
     m_form->Show();
+}
+
+void frmPageview::KeepPlace() {
+    if (m_form->Visible()) OxCliCmn::KeepPlacement(*m_form, m_mainWindow, m_session);
 }
 
 void frmPageview::Unload() {
@@ -157,6 +167,7 @@ void frmPageview::Form_Resize() {
 }
 
 void frmPageview::Form_Unload() {
+    KeepPlace();
     Forget();
     if (!m_commands) return;
     const com::Ptr<ICPageview> commands = m_commands;  // DoClose makes the form let go of it

@@ -60,6 +60,7 @@ private:
     void Form_Resize();
     void Form_Unload();
     void Forget();  // leaves the open windows
+    void KeepPlace();  // in the host's store, while the window shows
 
     com::Ptr<ox::Session> m_session;
     com::Ptr<ox::Server> m_server;

@@ -7,6 +7,7 @@
 #include "WidgetErrors.h"
 
 #include "OxCliCmn/GalleryTree.h"
+#include "OxCliCmn/FormPlacement.h"
 #include "OxCliCmn/Guard.h"
 #include "OxCliCmn/LocaleFont.h"
 
@@ -79,6 +80,7 @@ frmSelectGallery::frmSelectGallery()
 
 void frmSelectGallery::LayOut() {
     Place(*m_form, kForm);
+    m_form->SetName("frmSelectGallery");
     m_form->SetBorder(controls::BorderStyle::FixedDialog);
     m_form->SetMinButton(false);
     m_form->SetMaxButton(false);
@@ -147,9 +149,14 @@ void frmSelectGallery::ApplyTexts(int32_t rootType) {
     m_lblName->SetCaption(std::string(found->label));
 }
 
+// The dialog opens where the person left it last; the host may let go of it while it is up.
 void frmSelectGallery::ShowModal(com::Ptr<com::Unknown> owner) {
     const com::KeepAlive alive(this);
+    const com::Ptr<ox::MainWindow> mainWindow = m_mainWindow;
+    const com::Ptr<ox::Session> session = m_session;
+    OxCliCmn::RestorePlacement(*m_form, mainWindow, session);
     m_form->ShowModal(std::move(owner));
+    OxCliCmn::KeepPlacement(*m_form, mainWindow, session);
 }
 
 void frmSelectGallery::UnInit() {

@@ -1,6 +1,7 @@
 #include "qt/FormWindow.h"
 
 #include "qt/Pictures.h"
+#include "qt/ScreenPlacement.h"
 #include "qt/Twips.h"
 
 #include "controls/Menu.h"
@@ -109,7 +110,11 @@ void FormWindow::setVisible(bool visible) {
 // Placed before it shows, the window system's frame not known yet: the window itself is centred.
 void FormWindow::PlaceAtStartUp() {
     const QRect area = StartUpArea();
-    if (area.isEmpty()) return;
+    if (area.isEmpty()) {
+        // A place the form was given (kept from an earlier run) may lie off every screen now.
+        if (const QRect shown = OnScreen(geometry()); shown != geometry()) setGeometry(shown);
+        return;
+    }
     QRect placed = geometry();
     placed.moveCenter(area.center());
     setGeometry(placed);

@@ -4,6 +4,7 @@
 #include "ServerErrorFace.h"
 #include "ServerFace.h"
 #include "SessionFace.h"
+#include "SettingsFace.h"
 
 namespace RemoteFaces {
 
@@ -21,6 +22,7 @@ void RegisterOutsideFaces() {
     Register<ServerErrorFace, ox::ServerError>();
     Register<ServerFace, ox::Server>();
     Register<MainWindowFace, ox::MainWindow>();
+    Register<SettingsFace, ox::Settings>();
 }
 
 }  // namespace RemoteFaces

@@ -1,7 +1,11 @@
 // Kept window places that no screen shows any more come back onto the nearest screen.
 #include "platform/qt/QtTestApp.h"
 
+#include "qt/FormWindow.h"
 #include "qt/ScreenPlacement.h"
+#include "qt/Twips.h"
+
+#include "controls/Form.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,6 +32,22 @@ TEST(ScreenPlacement, a_place_whose_title_bar_no_screen_shows_moves_onto_the_nea
          {origin, screen.size()}},
     };
     for (const auto& place : cases) EXPECT_EQ(qtfront::OnScreen(place.wanted), place.expected) << place.what;
+}
+
+// A form given a place (as a kept one is given) that lies off every screen now opens on one, and
+// the form hears where, so that the place kept next is the one shown.
+TEST(ScreenPlacement, a_form_placed_off_every_screen_opens_on_one) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto form = com::Make<controls::Form>("Placed");
+    form->SetStartUp(controls::StartUpPosition::Manual);
+    form->Move(qtfront::ToTwips(screen.right() + 3000), qtfront::ToTwips(screen.top() + 20), 4500, 3000);
+    qtfront::FormWindow window{form};
+    form->Show();
+    qt_test::ShowAndWait(window);
+    EXPECT_TRUE(screen.contains(window.geometry())) << window.geometry().x();
+    EXPECT_EQ(qtfront::ToPixels(form->Left()), window.geometry().x());
+    EXPECT_EQ(qtfront::ToPixels(form->Top()), screen.top() + 20);
+    form->Hide();
 }
 
 }  // namespace
