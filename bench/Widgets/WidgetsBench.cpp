@@ -12,9 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -36,20 +36,28 @@ std::vector<Child> MakeChildren(int64_t count) {
     return made;
 }
 
-// What the host's display object knows: the name of each key.
-using Names = std::unordered_map<std::string, std::string>;
+// What the host's display object knows: the name of each key. A key's last twelve hex digits are
+// the child's position, so finding a name costs the same however many children there are and the
+// figures measure the widget, not its double.
+class Names {
+public:
+    explicit Names(const std::vector<Child>& children) : m_children(children) {}
 
-// The name of a key the table lacks (the top-level node) is the key itself.
-const std::string& NameOf(const Names& names, const std::string& key) {
-    const auto found = names.find(key);
-    return found == names.end() ? key : found->second;
-}
+    // The name of a key the children lack (the top-level node) is the key itself.
+    const std::string& Of(const std::string& key) const {
+        std::size_t at = 0;
+        if (key.size() == kKeyLength &&
+            std::from_chars(key.data() + kSerialAt, key.data() + kKeyLength - 1, at, 16).ec == std::errc() &&
+            at < m_children.size() && m_children[at].key == key)
+            return m_children[at].text;
+        return key;
+    }
 
-Names NamesOf(const std::vector<Child>& children) {
-    Names names;
-    for (const Child& child : children) names.emplace(child.key, child.text);
-    return names;
-}
+private:
+    static constexpr std::size_t kKeyLength = 38;
+    static constexpr std::size_t kSerialAt = 25;
+    const std::vector<Child>& m_children;
+};
 
 [[noreturn]] void NotUsed() { throw com::Error::Runtime(com::err::NotSupported, "widgets_bench"); }
 
@@ -79,7 +87,7 @@ private:
 class TrivialTreeDisplay final : public com::Object<TrivialTreeDisplay, Panelkit::ITreeviewDisplay> {
 public:
     explicit TrivialTreeDisplay(const Names& names) : m_names(names) {}
-    void SetTreeNodeName(com::Ptr<controls::Node> pNode) override { pNode->SetText(NameOf(m_names, pNode->Key())); }
+    void SetTreeNodeName(com::Ptr<controls::Node> pNode) override { pNode->SetText(m_names.Of(pNode->Key())); }
     void SetTreeNodeIcon(com::Ptr<controls::Node>) override {}
     com::Ptr<controls::ListImages> ListImages() override { return m_images->ListImages(); }
 
@@ -96,7 +104,7 @@ public:
         headers->Add(std::nullopt, "Name", "Name", std::nullopt);
     }
     void SetListItemDisplay(com::Ptr<controls::ListItem> item, com::Ptr<controls::ColumnHeaders>) override {
-        item->SetText(NameOf(m_names, item->Key()));
+        item->SetText(m_names.Of(item->Key()));
     }
     void SetListItemIcon(com::Ptr<controls::ListItem>, com::Ptr<controls::ColumnHeaders>) override {}
     com::Ptr<controls::ListImages> ListImages() override { return m_images->ListImages(); }
@@ -129,7 +137,7 @@ public:
 
 void TreeBranchFill(benchmark::State& state) {
     const std::vector<Child> children = MakeChildren(state.range(0));
-    const Names names = NamesOf(children);
+    const Names names(children);
     for (auto _ : state) {
         auto tree = com::Make<Panelkit::QVTreeview>();
         tree->SetTreeviewDisplay(com::Make<TrivialTreeDisplay>(names));
@@ -159,7 +167,7 @@ void TreeRawInsert(benchmark::State& state) {
 
 void ListFillAndSort(benchmark::State& state) {
     const std::vector<Child> children = MakeChildren(state.range(0));
-    const Names names = NamesOf(children);
+    const Names names(children);
     for (auto _ : state) {
         auto list = com::Make<Panelkit::QVListview>();
         list->SetListviewDisplay(com::Make<TrivialListDisplay>(names));

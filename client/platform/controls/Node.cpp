@@ -2,6 +2,7 @@
 
 #include "controls/Collation.h"
 #include "controls/SystemColors.h"
+#include "controls/TextOrder.h"
 #include "controls/TreeView.h"
 
 #include <algorithm>
@@ -145,22 +146,26 @@ void Node::MarkOrderStale() {
 void Node::EnsureOrder() const {
     if (!m_orderStale) return;
     m_orderStale = false;
-    // Each text gets its collation key once, not once per comparison.
-    const std::shared_ptr<const Collation> collation = Collation::User();
-    std::vector<std::pair<std::string, Node*>> children;
+    std::vector<Node*> children;
     children.reserve(static_cast<std::size_t>(m_childCount));
-    for (Node* child = m_firstChild; child; child = child->m_next)
-        children.emplace_back(collation->SortKey(child->m_text), child);
-    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto collect = [&children](Node& child) { children.push_back(&child); };
+    ForEachChild(collect);
+    const std::shared_ptr<const Collation> collation = Collation::User();
+    TextOrder order(*collation, children.size());
+    for (const Node* child : children) order.Add(child->m_text);
+    std::vector<Node*> sorted;
+    sorted.reserve(children.size());
+    for (const uint32_t position : order.Sorted()) sorted.push_back(children[position]);
     Node* previous = nullptr;
-    for (const auto& [folded, child] : children) {
+    for (Node* child : sorted) {
         child->m_previous = previous;
         if (previous) previous->m_next = child;
         previous = child;
     }
-    m_firstChild = children.empty() ? nullptr : children.front().second;
+    m_firstChild = sorted.empty() ? nullptr : sorted.front();
     m_lastChild = previous;
     if (previous) previous->m_next = nullptr;
+    m_orderedChildren = std::move(sorted);
 }
 
 int32_t Node::Index() const {
@@ -235,7 +240,8 @@ std::vector<com::Ptr<Node>> Node::ChildNodes() const {
     EnsureOrder();
     std::vector<com::Ptr<Node>> children;
     children.reserve(static_cast<std::size_t>(m_childCount));
-    for (Node* child = m_firstChild; child; child = child->m_next) children.emplace_back(child);
+    auto take = [&children](Node& child) { children.emplace_back(&child); };
+    ForEachChild(take);
     return children;
 }
 

@@ -62,12 +62,12 @@ public:
 
     std::vector<com::Ptr<Node>> ChildNodes() const;  // in display order
     // Calls visit(Node&) for each child in display order without taking references, for views
-    // that read a large branch.
+    // that read a large branch; visit must not change the tree.
     template <class Visit>
     void VisitChildren(Visit&& visit) const {
         RequireLive();
         EnsureOrder();
-        for (Node* child = m_firstChild; child; child = child->m_next) visit(*child);
+        ForEachChild(visit);
     }
     bool IsInTree() const { return m_tree != nullptr; }
     TreeView* Tree() const { return m_tree; }
@@ -80,6 +80,22 @@ private:
     void RequireLive() const;
     void SetImageSlot(com::Variant& slot, com::Variant image);
     void EnsureOrder() const;  // sorts the children when the order is stale
+    // The children in their current order, from the array the last sort left while it holds.
+    template <class Visit>
+    void ForEachChild(Visit& visit) const {
+        if (!m_orderedChildren.empty()) {
+            // Asking for nodes a little ahead lets their cache misses overlap.
+            constexpr std::size_t kAhead = 8;
+            const std::size_t count = m_orderedChildren.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                if (i + kAhead < count) __builtin_prefetch(m_orderedChildren[i + kAhead]);
+                visit(*m_orderedChildren[i]);
+            }
+            return;
+        }
+        for (Node* child = m_firstChild; child; child = child->m_next) visit(*child);
+    }
+    void ChildrenLinked() { m_orderedChildren.clear(); }  // a child came or went: the array is off
     void MarkOrderStale();
     void Changed();
 
@@ -102,6 +118,10 @@ private:
     mutable Node* m_previous = nullptr;
     int32_t m_childCount = 0;
     mutable bool m_orderStale = false;
+    // The children in link order as the last sort left them, empty once a child comes or goes. A
+    // large sorted branch lies in memory in the order it was added, not in text order: reading it
+    // from an array touches the nodes independently instead of one dependent load after another.
+    mutable std::vector<Node*> m_orderedChildren;
     std::size_t m_slot = 0;  // position in the tree's node order, 0-based
 };
 

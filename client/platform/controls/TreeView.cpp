@@ -95,6 +95,7 @@ void TreeView::Link(Node* node, Node* parent, Node* before) {
     if (before) before->m_previous = node;
     else parent->m_lastChild = node;
     ++parent->m_childCount;
+    parent->ChildrenLinked();
 }
 
 void TreeView::Unlink(Node* node) {
@@ -104,6 +105,7 @@ void TreeView::Unlink(Node* node) {
     if (node->m_next) node->m_next->m_previous = node->m_previous;
     else parent->m_lastChild = node->m_previous;
     --parent->m_childCount;
+    parent->ChildrenLinked();
     node->m_next = node->m_previous = nullptr;
 }
 
@@ -135,6 +137,7 @@ void TreeView::Detach(Node* node) {
     if (node == m_dropHighlight) m_dropHighlight = nullptr;
     if (!node->m_key.empty()) m_byKey.erase(std::string_view(node->m_key));
     node->m_tree = nullptr;
+    node->m_orderedChildren = {};
     const com::Ptr<Node> keepAlive = std::move(m_order[node->m_slot]);  // the slot stays empty until compacted
     ++m_holes;
     if (m_holes > 1024 && m_holes * 2 > m_order.size()) Compact();
@@ -149,6 +152,7 @@ void TreeView::Clear() {
     m_selected = m_dropHighlight = nullptr;
     m_root->m_firstChild = m_root->m_lastChild = nullptr;
     m_root->m_childCount = 0;
+    m_root->ChildrenLinked();
     Reset();
 }
 
@@ -235,10 +239,11 @@ com::Ptr<Picture> TreeView::PictureOf(const com::Variant& image) const {
 
 void TreeView::CollectVisible(const Node& parent, std::vector<Node*>& out) const {
     parent.EnsureOrder();
-    for (Node* child = parent.m_firstChild; child; child = child->m_next) {
-        out.push_back(child);
-        if (child->m_expanded) CollectVisible(*child, out);
-    }
+    auto collect = [&](Node& child) {
+        out.push_back(&child);
+        if (child.m_expanded) CollectVisible(child, out);
+    };
+    parent.ForEachChild(collect);
 }
 
 std::vector<com::Ptr<Node>> TreeView::VisibleNodes() const {

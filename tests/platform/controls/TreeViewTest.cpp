@@ -122,6 +122,39 @@ TEST_F(TreeViewTest, sorted_children_read_in_stable_text_order_whatever_is_added
     EXPECT_EQ(Texts(parent->ChildNodes()), "Alpha,alpha,beta,gamma,zeta,aaa");
 }
 
+// Texts sharing a long start, texts that begin other texts, ties that differ in case only, and
+// text beyond ASCII; then every reader of the order, after a child goes and another comes.
+TEST_F(TreeViewTest, sorted_order_is_exact_for_shared_starts_and_every_reader_sees_it_after_changes) {
+    const struct {
+        std::vector<std::string> added;
+        std::string sorted;
+    } cases[] = {
+        {{"Posting 10", "posting 1", "Posting 100000002", "Posting 100000001", "POSTING 1", "Posting"},
+         "Posting,posting 1,POSTING 1,Posting 10,Posting 100000001,Posting 100000002"},
+        {{"\xc3\x9c" "ber", "uber", "\xc3\xbc" "ber", "Ub", "a"}, "a,Ub,uber,\xc3\x9c" "ber,\xc3\xbc" "ber"},
+    };
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        const std::string key = "p" + std::to_string(c);
+        const com::Ptr<Node> parent = Add(key, key);
+        parent->SetSorted(true);
+        for (std::size_t i = 0; i < cases[c].added.size(); ++i) Add(key + "." + std::to_string(i), cases[c].added[i], key);
+        EXPECT_EQ(Texts(parent->ChildNodes()), cases[c].sorted) << c;
+    }
+    const com::Ptr<Node> parent = tree->Item("p0");
+    tree->Remove(com::Variant(parent->Child()));
+    Add("new", "Posting 0", "p0");
+    const std::string expected = "Posting 0,posting 1,POSTING 1,Posting 10,Posting 100000001,Posting 100000002";
+    EXPECT_EQ(Texts(parent->ChildNodes()), expected);
+    std::vector<com::Ptr<Node>> visited, linked;
+    tree->VisitChildren(parent.Get(), [&](Node& child) { visited.emplace_back(&child); });
+    for (com::Ptr<Node> child = parent->Child(); child; child = child->Next()) linked.push_back(child);
+    EXPECT_EQ(Texts(visited), expected);
+    EXPECT_EQ(Texts(linked), expected);
+    parent->SetExpanded(true);
+    const std::vector<com::Ptr<Node>> shown = tree->VisibleNodes();
+    EXPECT_EQ(Texts({shown.begin() + 1, shown.begin() + 7}), expected);
+}
+
 TEST_F(TreeViewTest, tag_keeps_any_variant_including_objects) {
     const com::Ptr<Node> node = Add("a", "A");
     node->SetTag("DUMMY");

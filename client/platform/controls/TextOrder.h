@@ -1,0 +1,39 @@
+#pragma once
+// TextOrder: the stable order of a run of texts by the collation's sort keys, the order sorted
+// nodes show (how texts compare is the Collation's alone). Each key is made once, into one shared
+// buffer, and entries carry eight of its bytes (after any start all the keys share) as a number,
+// so a large sort moves small flat entries and seldom reads the keys themselves.
+
+#include "controls/Collation.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace controls {
+
+class TextOrder {
+public:
+    TextOrder(const Collation& collation, std::size_t count);  // count: how many texts will come
+    void Add(std::string_view text);
+    // The positions (0-based, in the order added) of the texts from first to last; texts of equal
+    // keys keep the order they were added in.
+    std::vector<uint32_t> Sorted();
+
+private:
+    struct Entry {
+        uint64_t prefix;  // eight key bytes after those all keys share, big-endian, zero-padded
+        std::size_t offset;
+        std::size_t length;
+        uint32_t position;
+    };
+    std::size_t CommonStart() const;  // how many leading bytes every key shares
+    bool Less(const Entry& a, const Entry& b) const;
+
+    const Collation& m_collation;
+    std::string m_keys;
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace controls
