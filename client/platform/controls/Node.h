@@ -70,6 +70,9 @@ public:
         ForEachChild(visit);
     }
     bool IsInTree() const { return m_tree != nullptr; }
+    // Asks for what a view reads of the node ahead of use, so that a view walking many rows
+    // overlaps their cache misses.
+    void Prefetch() const { __builtin_prefetch(&m_tree); __builtin_prefetch(&m_slot); }
     TreeView* Tree() const { return m_tree; }
 
     static const com::DispatchTable<Node>& Members();
@@ -88,7 +91,7 @@ private:
             constexpr std::size_t kAhead = 8;
             const std::size_t count = m_orderedChildren.size();
             for (std::size_t i = 0; i < count; ++i) {
-                if (i + kAhead < count) __builtin_prefetch(m_orderedChildren[i + kAhead]);
+                if (i + kAhead < count) m_orderedChildren[i + kAhead]->Prefetch();
                 visit(*m_orderedChildren[i]);
             }
             return;
@@ -99,17 +102,8 @@ private:
     void MarkOrderStale();
     void Changed();
 
+    // What walks and layouts read of every node comes first, so it shares few cache lines.
     TreeView* m_tree;
-    std::string m_key;
-    std::string m_text;
-    com::Variant m_tag;
-    com::Variant m_image;
-    com::Variant m_selectedImage;
-    int32_t m_foreColor;
-    bool m_bold = false;
-    bool m_expanded = false;
-    bool m_sorted = false;
-
     // Links; the tree owns every node, so they are plain pointers.
     Node* m_parent = nullptr;
     mutable Node* m_firstChild = nullptr;
@@ -117,12 +111,22 @@ private:
     mutable Node* m_next = nullptr;
     mutable Node* m_previous = nullptr;
     int32_t m_childCount = 0;
+    bool m_expanded = false;
+    bool m_sorted = false;
     mutable bool m_orderStale = false;
+    bool m_bold = false;
+    std::size_t m_slot = 0;  // position in the tree's node order, 0-based
     // The children in link order as the last sort left them, empty once a child comes or goes. A
     // large sorted branch lies in memory in the order it was added, not in text order: reading it
     // from an array touches the nodes independently instead of one dependent load after another.
     mutable std::vector<Node*> m_orderedChildren;
-    std::size_t m_slot = 0;  // position in the tree's node order, 0-based
+
+    std::string m_key;
+    std::string m_text;
+    com::Variant m_tag;
+    com::Variant m_image;
+    com::Variant m_selectedImage;
+    int32_t m_foreColor;
 };
 
 }  // namespace controls

@@ -56,6 +56,9 @@ QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) con
     }
     const Rows* rows = m_lastBranch.second;
     if (column != 0 || !rows || row < 0 || row >= rows->Size()) return {};
+    // A layout walks the rows in order and asks each whether it has children: the nodes of a
+    // sorted branch lie anywhere in memory, so the node a few rows on is asked for now.
+    if (constexpr int kAhead = 8; row + kAhead < rows->Size()) rows->At(row + kAhead)->Prefetch();
     return createIndex(row, column, rows->At(row));
 }
 
