@@ -19,11 +19,14 @@ com::Ptr<controls::Picture> PictureIn(const com::Ptr<controls::ImageList>& image
     return images->Item(key)->Picture();
 }
 
-// A ghosted item's icon looks cut: Qt's disabled rendering.
+// A ghosted item's icon looks cut: Qt's disabled rendering, at the icon's own sizes or, for a
+// drawn one, at the small and the double size, so it stays crisp on dense screens.
 QIcon Ghosted(const QIcon& icon) {
-    const QList<QSize> sizes = icon.availableSizes();
-    const QSize size = sizes.isEmpty() ? QSize(16, 16) : sizes.front();
-    return QIcon(icon.pixmap(size, QIcon::Disabled));
+    QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty()) sizes = {QSize(16, 16), QSize(32, 32)};
+    QIcon ghosted;
+    for (const QSize& size : sizes) ghosted.addPixmap(icon.pixmap(size, QIcon::Disabled));
+    return ghosted;
 }
 }  // namespace
 
