@@ -14,6 +14,7 @@
 #include "frmFind.h"
 #include "frmPageview.h"
 
+#include "qt/ElasticFrameWidget.h"
 #include "qt/FormWindow.h"
 #include "qt/FormWindows.h"
 #include "qt/QtUserDriver.h"
@@ -527,6 +528,36 @@ TEST_F(GuiFixture, enter_and_escape_answer_the_html_editor_and_find_dialogs_from
         EXPECT_EQ(find->CancelPressed(), key == Qt::Key_Escape) << key;
         EXPECT_EQ(find->SearchText(), "merger");
     }
+}
+
+// A desktop with a dark palette: the tree's and the list's text is the palette's (light) text and
+// the tree's caption bar is the palette's window, not the fixed light grey of the classic desktop.
+TEST_F(GuiFixture, a_dark_palette_gives_the_views_light_text_and_the_caption_bar_its_window_colour) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x22, 0x25));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    ShowNews();
+    const auto foreground = [](const QAbstractItemModel& model) {
+        return model.data(model.index(0, 0), Qt::ForegroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(foreground(m_tree->Model()), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(foreground(*m_list->CurrentView()->model()), QColor(0xF0, 0xF0, 0xF0));
+    // The caption bar: the frame right above the tree.
+    const QRect tree(m_tree->mapToGlobal(QPoint(0, 0)), m_tree->size());
+    qtfront::ElasticFrameWidget* caption = nullptr;
+    for (auto* frame : m_window->findChildren<qtfront::ElasticFrameWidget*>()) {
+        const QRect at(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+        const bool above = at.bottom() < tree.top() && at.left() <= tree.left() && at.right() >= tree.left();
+        if (above && (!caption || at.bottom() > caption->mapToGlobal(QPoint(0, caption->height())).y())) caption = frame;
+    }
+    ASSERT_NE(caption, nullptr);
+    const QImage bar = caption->grab().toImage();
+    EXPECT_EQ(QColor(bar.pixel(bar.width() - 2, 1)), QColor(0x20, 0x22, 0x25));
+    QApplication::setPalette(saved);
 }
 
 TEST_F(HostFixture, a_screenshot_of_the_main_window_shows_the_sample_site_with_icons_and_text) {
