@@ -24,7 +24,7 @@ void RegisterFace(const com::Guid& iid, FaceFactory factory);
 com::Ptr<com::Unknown> MakeFace(const com::Guid& iid, const com::Ptr<RemoteObject>& remote);  // or nothing
 
 // FaceProxy<Face>: the base of a face proxy; the derived class implements Face's members with
-// Call and Get.
+// Call, Get and Put.
 template <class Face>
 class FaceProxy : public Face, public RemoteFace {
 public:
@@ -44,7 +44,13 @@ protected:
     com::Variant Call(std::string_view member, std::vector<com::Variant> args = {}) {
         return com::CallMethod(m_remote, member, std::move(args));
     }
-    com::Variant Get(std::string_view member) { return com::GetProperty(m_remote, member); }
+    com::Variant Get(std::string_view member, std::vector<com::Variant> args = {}) {
+        return com::GetProperty(m_remote, member, std::move(args));
+    }
+    // Writes a property (the value last): Let for a value, Set for an object by reference.
+    void Put(std::string_view member, com::CallKind kind, std::vector<com::Variant> args) {
+        com::Invoke(m_remote, member, kind, args);
+    }
 
 private:
     com::Ptr<RemoteObject> m_remote;

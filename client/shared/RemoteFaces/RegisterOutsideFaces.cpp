@@ -1,8 +1,11 @@
 #include "RegisterOutsideFaces.h"
 
+#include "DbEventFace.h"
 #include "MainWindowFace.h"
+#include "NodeFace.h"
 #include "ServerErrorFace.h"
 #include "ServerFace.h"
+#include "ServerListsFace.h"
 #include "SessionFace.h"
 #include "SettingsFace.h"
 
@@ -23,6 +26,15 @@ void RegisterOutsideFaces() {
     Register<ServerFace, ox::Server>();
     Register<MainWindowFace, ox::MainWindow>();
     Register<SettingsFace, ox::Settings>();
+    Register<DbEventFace, ox::DbEvent>();
+    Register<NodeFace, ox::Node>();
+    Register<NodeStatusFace, ox::NodeStatus>();
+    Register<NodeCollectionFace, ox::NodeCollection>();
+    Register<NodeRightsFace, ox::NodeRights>();
+    Register<PropertyListFace, ox::PropertyList>();
+    Register<PropertyFace, ox::Property>();
+    Register<UserNodeFace, ox::UserNode>();
+    Register<GuidListFace, ox::GuidList>();
 }
 
 }  // namespace RemoteFaces
