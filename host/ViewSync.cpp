@@ -75,16 +75,32 @@ void ViewSync::DescribeListItems() {
 
 void ViewSync::LinkAdded(const std::string& parent, const std::string& child) {
     const com::Ptr<controls::Node> branch = m_host.TreeModel().Find(parent);
-    if (branch && !m_host.TreeModel().Find(child) && OxCliCmn::IsBranchFilled(branch)) m_host.Tree().AddChild(parent, child);
+    if (branch && !m_host.TreeModel().Find(child) && OxCliCmn::IsBranchFilled(branch)) {
+        m_host.Tree().AddChild(parent, child);
+        PutBackMoved(child);
+    }
+    m_moving.reset();
     if (com::EqualsNoCase(m_host.List().CurrentContainerKey(), parent) && !m_host.ListModel().Find(child))
         m_host.ListWidget().Add(child);
     Describe(parent);
     if (com::EqualsNoCase(m_host.List().CurrentContainerKey(), child)) DescribeListItems();
 }
 
+void ViewSync::PutBackMoved(const std::string& child) {
+    if (!m_moving || !com::EqualsNoCase(m_moving->key, child)) return;
+    const Moving moving = std::move(*m_moving);
+    m_moving.reset();
+    moving.state.Restore(m_host.TreeModel(), m_host.TreeModel().Item(com::Variant(child)),
+                         [this](const com::Ptr<controls::Node>& node) { m_host.TreeWidget().PopulateItems(node->Key()); });
+}
+
 void ViewSync::LinkDeleted(const std::string& parent, const std::string& child) {
+    m_moving.reset();
     const com::Ptr<controls::Node> shown = m_host.TreeModel().Find(child);
-    if (shown && shown->Parent() && com::EqualsNoCase(shown->Parent()->Key(), parent)) m_host.TreeWidget().Remove(child);
+    if (shown && shown->Parent() && com::EqualsNoCase(shown->Parent()->Key(), parent)) {
+        m_moving = Moving{shown->Key(), controls::TreeBranchState::Of(m_host.TreeModel(), *shown)};
+        m_host.TreeWidget().Remove(child);
+    }
     if (com::EqualsNoCase(m_host.List().CurrentContainerKey(), parent) && m_host.ListModel().Find(child))
         m_host.ListWidget().Remove(child);
     Describe(parent);

@@ -34,10 +34,11 @@ constexpr int32_t kAscending = 0;
 constexpr int32_t kDescending = 1;
 constexpr int16_t kDeleteCharacter = 127;  // DEL
 
-// The selection and the current item by key, so a refresh of the same container can keep them.
+// The selection, the current item and the top row by key, so a refresh or a sort can keep them.
 struct KeptSelection {
     std::vector<std::string> selected;
     std::string current;
+    std::string firstVisible;
 };
 
 KeptSelection KeepSelection(const controls::ListView& list) {
@@ -45,17 +46,32 @@ KeptSelection KeepSelection(const controls::ListView& list) {
     for (const com::Ptr<ListItem>& item : list.Items())
         if (item->Selected()) kept.selected.push_back(item->Key());
     if (const com::Ptr<ListItem> current = list.SelectedItem()) kept.current = current->Key();
+    if (const com::Ptr<ListItem> top = list.FirstVisible()) kept.firstVisible = top->Key();
     return kept;
+}
+
+// The current item where it came back selected, else the first selected one (a list with a
+// selection has a current item); the top row wherever its key came back.
+void RestoreCurrentAndTop(controls::ListView& list, const KeptSelection& kept) {
+    com::Ptr<ListItem> current = list.Find(kept.current);
+    if (!current || !current->Selected()) {
+        const std::vector<com::Ptr<ListItem>> items = list.Items();
+        const auto selected = std::ranges::find_if(items, [](const com::Ptr<ListItem>& item) { return item->Selected(); });
+        current = selected == items.end() ? nullptr : *selected;
+    }
+    if (current) list.SetSelectedItem(current);
+    if (const com::Ptr<ListItem> top = list.Find(kept.firstVisible)) list.SetFirstVisible(top);
 }
 
 // Only when some selected key came back; otherwise the fill's own selection stays.
 void RestoreSelection(controls::ListView& list, const KeptSelection& kept) {
-    if (std::ranges::none_of(kept.selected, [&](const std::string& key) { return static_cast<bool>(list.Find(key)); })) return;
-    for (const com::Ptr<ListItem>& item : list.Items()) {
-        const bool keep = std::ranges::find(kept.selected, item->Key()) != kept.selected.end();
-        if (item->Selected() != keep) item->SetSelected(keep);
+    if (std::ranges::any_of(kept.selected, [&](const std::string& key) { return static_cast<bool>(list.Find(key)); })) {
+        for (const com::Ptr<ListItem>& item : list.Items()) {
+            const bool keep = std::ranges::find(kept.selected, item->Key()) != kept.selected.end();
+            if (item->Selected() != keep) item->SetSelected(keep);
+        }
     }
-    if (const com::Ptr<ListItem> current = list.Find(kept.current)) list.SetSelectedItem(current);
+    RestoreCurrentAndTop(list, kept);
 }
 }  // namespace
 
@@ -351,16 +367,17 @@ void QVListview::SetListviewSortMode(const std::string& strColumnKey, int32_t nC
     });
 }
 
-// The sort object chose the order: the list shows exactly its keys, and what was selected before
-// stays selected where its key is still shown.
+// The sort object chose the order: the list shows exactly its keys, and what was selected before,
+// the current item and the top row stay where their keys are still shown.
 void QVListview::RebuildInOrder(const com::Collection& order) {
-    const com::Ptr<com::Collection> selected = SelectedItems();
+    const KeptSelection kept = KeepSelection(*m_list);
     m_list->SetSorted(false);
     m_list->Clear();
     for (const com::Collection::Entry& entry : order) Add(entry.item.ToString());
     if (m_list->Count() > 0) ListItems(1)->SetSelected(false);
-    for (const com::Collection::Entry& entry : *selected)
-        if (const com::Ptr<ListItem> item = m_list->Find(*entry.key)) item->SetSelected(true);
+    for (const std::string& key : kept.selected)
+        if (const com::Ptr<ListItem> item = m_list->Find(key)) item->SetSelected(true);
+    RestoreCurrentAndTop(*m_list, kept);
 }
 
 void QVListview::InvertSortOrder() {

@@ -11,13 +11,13 @@
 #include "OxCliCmn/NodeFetch.h"
 #include "OxCliCmn/TreePlaceholders.h"
 #include "controls/SystemColors.h"
+#include "controls/TreeBranchState.h"
 
 #include "com/Collection.h"
 #include "com/KeepAlive.h"
 #include "com/Registry.h"
 #include "com/TextFold.h"
 
-#include <algorithm>
 
 namespace Panelkit {
 
@@ -33,37 +33,6 @@ constexpr int32_t kServerRootType = 1;  // Node.Type of the server root
 constexpr int16_t kChild = static_cast<int16_t>(controls::TreeRelationship::Child);
 constexpr int16_t kNext = static_cast<int16_t>(controls::TreeRelationship::Next);
 
-bool IsSelfOrAncestor(const Node& candidate, com::Ptr<Node> node) {
-    for (; node; node = node->Parent())
-        if (node.Get() == &candidate) return true;
-    return false;
-}
-
-}  // namespace
-
-// What the person had open and selected below a node that a refresh rebuilds, by key.
-struct KeptState {
-    std::vector<std::string> expanded;  // parents before their children
-    std::string selected;               // empty when the selection lies elsewhere
-};
-
-namespace {
-
-KeptState KeepStateBelow(const com::Ptr<Node>& top, const com::Ptr<Node>& selected) {
-    KeptState kept;
-    if (selected && selected != top && IsSelfOrAncestor(*top, selected)) kept.selected = selected->Key();
-    std::vector<com::Ptr<Node>> open = top->ChildNodes();
-    std::ranges::reverse(open);
-    while (!open.empty()) {
-        const com::Ptr<Node> node = std::move(open.back());
-        open.pop_back();
-        if (!node->Expanded() || node->Key().empty()) continue;
-        kept.expanded.push_back(node->Key());
-        std::vector<com::Ptr<Node>> children = node->ChildNodes();
-        open.insert(open.end(), children.rbegin(), children.rend());
-    }
-    return kept;
-}
 }  // namespace
 
 // Design layout, twips: the tree fills the elastic frame; the empty message sits behind it.
@@ -317,7 +286,7 @@ void QVTreeview::RequireStillInitialised() const {
 bool QVTreeview::MakeRoomFor(const std::string& key, const com::Ptr<Node>& branch) {
     const com::Ptr<Node> existing = m_tree->Find(key);
     if (!existing) return true;
-    if (IsSelfOrAncestor(*existing, branch)) return false;
+    if (controls::TreeView::IsInBranch(branch.Get(), *existing)) return false;
     m_tree->Remove(com::Variant(existing));
     return true;
 }
@@ -366,7 +335,7 @@ std::string QVTreeview::RebuildBranch(const com::Ptr<Node>& node) {
     const com::Variant tag = node->Tag();
     const std::string key = node->Key();
     const bool expanded = node->Expanded();
-    const KeptState kept = KeepStateBelow(node, m_tree->SelectedItem());
+    const controls::TreeBranchState kept = controls::TreeBranchState::Of(*m_tree, *node);
     const com::Ptr<ox::Node> serverNode = ServerNodeUnlessGone(key);
     if (!serverNode) {
         m_tree->Remove(com::Variant(node));
@@ -393,23 +362,10 @@ std::string QVTreeview::RebuildBranch(const com::Ptr<Node>& node) {
     populateTreeBranch(rebuilt);
     rebuilt->SetSelected(true);
     rebuilt->SetExpanded(expanded);
-    RestoreState(rebuilt, kept);
+    // What the person had open, selected and scrolled to below the node comes back by key.
+    kept.Restore(*m_tree, rebuilt, [this](const com::Ptr<Node>& branch) { populateTreeBranch(branch); });
     m_tree->Refresh();
     return key;
-}
-
-// Branches the person had open are read and opened again where their keys came back, and a
-// selection below the rebuilt node stays on its key.
-void QVTreeview::RestoreState(const com::Ptr<Node>& rebuilt, const KeptState& kept) {
-    for (const std::string& key : kept.expanded) {
-        const com::Ptr<Node> again = m_tree->Find(key);
-        if (!again || !IsSelfOrAncestor(*rebuilt, again)) continue;
-        populateTreeBranch(again);
-        again->SetExpanded(true);
-    }
-    if (kept.selected.empty()) return;
-    if (const com::Ptr<Node> again = m_tree->Find(kept.selected); again && IsSelfOrAncestor(*rebuilt, again))
-        m_tree->SetSelectedItem(again);
 }
 
 // --- Events of the tree control --------------------------------------------------------------

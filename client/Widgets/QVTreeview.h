@@ -27,8 +27,6 @@
 
 namespace Panelkit {
 
-struct KeptState;
-
 // The default interface _QVTreeview.
 class IQVTreeviewControl : public virtual com::Dispatch {
 public:
@@ -113,7 +111,6 @@ private:
     // The branch refresh; it reports its own failures. Returns the key that is current afterwards.
     std::string RefreshTreeBranch(const com::Ptr<controls::Node>& node);
     std::string RebuildBranch(const com::Ptr<controls::Node>& node);
-    void RestoreState(const com::Ptr<controls::Node>& rebuilt, const KeptState& kept);
     void SetForeColor(const std::string& key, int32_t color);
 
     void OnExpand(const com::Ptr<controls::Node>& node);

@@ -189,6 +189,24 @@ TEST_F(Listview, a_sort_object_that_answers_keys_decides_the_order_and_the_selec
                                          "SetListItemDisplay(a)", "SetListItemIcon(a)"));
 }
 
+// The current item and the top row are kept by key across the sort object's rebuild and a
+// refresh, wherever their keys come back.
+TEST_F(Listview, a_sort_object_s_rebuild_and_a_refresh_keep_the_current_item_and_the_top_row) {
+    list->PopulateItems("C");
+    Control().UserClick(Control().Item(com::Variant("b")));
+    Control().UserClick(Control().Item(com::Variant("c")), 1, 2);  // Ctrl: c joins and is current
+    Control().SetFirstVisible(Control().Item(com::Variant("b")));
+    sort->order = {"c", "a", "b"};
+    ClickColumn("Size");
+    EXPECT_EQ(Control().SelectedItem()->Key(), "c");
+    EXPECT_EQ(Control().FirstVisible()->Key(), "b");
+    sort->order.clear();
+    provider->children["C"] = {"a", "b", "d"};
+    list->Refresh();
+    EXPECT_EQ(Control().SelectedItem()->Key(), "b") << "c is gone: the other selected one";
+    EXPECT_EQ(Control().FirstVisible()->Key(), "b");
+}
+
 TEST_F(Listview, a_failing_sort_object_is_reported_and_the_fill_still_succeeds) {
     sort->fail = true;
     EXPECT_NO_THROW(list->PopulateItems("C"));

@@ -407,6 +407,30 @@ TEST_F(TreeviewRefresh, branches_open_below_the_refreshed_node_open_again_and_a_
     EXPECT_TRUE(NodeOf("CHAN")->Selected()) << "the selected key is gone: the refreshed node is selected";
 }
 
+// SUB was opened inside ITEM1, which was closed again: ITEM1 is read again but stays closed, SUB
+// opens. The top row stays on its key, or on the nearest ancestor still there.
+TEST_F(TreeviewRefresh, open_branches_inside_closed_ones_open_again_and_the_top_row_stays_on_its_key) {
+    provider->parents = {"CHAN", "ITEM1", "SUB"};
+    provider->children["CHAN"] = {"ITEM1", "ITEM2"};
+    provider->children["ITEM1"] = {"SUB"};
+    provider->children["SUB"] = {"DEEP"};
+    tree->Refresh();
+    tree->Expand("ITEM1");
+    tree->Expand("SUB");
+    NodeOf("ITEM1")->SetExpanded(false);
+    Control().SetFirstVisible(NodeOf("ITEM2"));
+    log->Clear();
+    tree->Refresh();
+    EXPECT_FALSE(NodeOf("ITEM1")->Expanded());
+    EXPECT_TRUE(NodeOf("SUB")->Expanded());
+    EXPECT_THAT(ChildKeys("SUB"), ElementsAre("DEEP"));
+    EXPECT_THAT(log->Calls(), ::testing::IsSupersetOf({"SetContainerKey(ITEM1, False)", "SetContainerKey(SUB, False)"}));
+    EXPECT_EQ(Control().FirstVisible()->Key(), "ITEM2");
+    provider->children["CHAN"] = {"ITEM1"};
+    tree->Refresh();
+    EXPECT_EQ(Control().FirstVisible()->Key(), "CHAN") << "ITEM2 is gone";
+}
+
 TEST_F(TreeviewRefresh, an_object_moved_elsewhere_on_the_server_loses_its_node) {
     server->objects["CHAN"].parentGuid = "SOMEWHERE";
     tree->Refresh();

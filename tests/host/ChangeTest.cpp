@@ -126,6 +126,24 @@ TEST_F(ChangeFixture, refresh_after_the_pressed_node_moved_within_the_tree_refre
     EXPECT_TRUE(Host().TreeModel().Find(kMatchReport)->Selected());
 }
 
+// A node moved onto a branch the tree has read comes back there as the person had it.
+TEST_F(ChangeFixture, a_branch_moved_in_the_tree_stays_open_selected_and_on_top_under_its_new_parent) {
+    Step("expand /Channels\nexpand /Channels/Sport\nexpand /Channels/Weather\nclick /Channels/Weather\n");
+    controls::TreeView& tree = Host().TreeModel();
+    tree.SetFirstVisible(tree.Find(kWeather));
+    Step("move /Channels/Weather /Channels/Sport\n");
+    const com::Ptr<controls::Node> weather = tree.Find(kWeather);
+    ASSERT_EQ(weather->Parent()->Key(), kSport);
+    EXPECT_TRUE(weather->Expanded());
+    EXPECT_EQ(weather->Child()->Key(), kForecast);
+    EXPECT_TRUE(weather->Selected());
+    EXPECT_EQ(tree.FirstVisible(), weather);
+    Step("move /Channels/Sport/Weather /Channels/Bin\n");  // the empty recycler, closed
+    ASSERT_EQ(tree.Find(kWeather)->Parent()->Key(), kBin);
+    EXPECT_TRUE(tree.Find(kWeather)->Expanded() && tree.Find(kWeather)->Selected());
+    EXPECT_EQ(tree.FirstVisible()->Key(), kBin) << "the closed recycler stands for the hidden top row";
+}
+
 TEST_F(ChangeFixture, every_change_describes_again_what_it_touched_in_both_views) {
     Step("expand /Channels\nexpand /Channels/Sport\nclick /Channels\n");
     EXPECT_EQ(TreeImage(kBin), "RECYCLE");

@@ -87,18 +87,44 @@ com::Ptr<ListItem> ListView::Find(std::string_view key) const {
 }
 
 void ListView::Remove(const com::Variant& indexOrKey) {
-    const std::size_t position = PositionOf(indexOrKey);
+    std::size_t position = PositionOf(indexOrKey);
     const com::Ptr<ListItem> item = m_items[position];
+    if (item.Get() == m_firstVisible) {
+        HandOnFirstVisible();
+        position = PositionOf(com::Variant(item));
+    }
     ItemRemoving(item);
     m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(position));
     Renumber(position);
     Detach(*item);
 }
 
+// In the order shown, which the sort keeps lazily.
+void ListView::HandOnFirstVisible() {
+    EnsureOrder();
+    const auto at = std::ranges::find(m_items, m_firstVisible, &com::Ptr<ListItem>::Get);
+    if (at + 1 < m_items.end()) m_firstVisible = (at + 1)->Get();
+    else m_firstVisible = at == m_items.begin() ? nullptr : (at - 1)->Get();
+}
+
+com::Ptr<ListItem> ListView::FirstVisible() const {
+    if (m_firstVisible) return com::Ptr<ListItem>(m_firstVisible);
+    EnsureOrder();
+    return m_items.empty() ? nullptr : m_items.front();
+}
+
+void ListView::SetFirstVisible(const com::Ptr<ListItem>& item) {
+    ListItem* target = item ? m_items[PositionOf(com::Variant(item))].Get() : nullptr;
+    if (target == m_firstVisible) return;
+    m_firstVisible = target;
+    FirstVisibleChanged();
+}
+
 void ListView::Detach(ListItem& item) {
     if (!item.m_key.empty()) m_byKey.erase(std::string_view(item.m_key));
     if (m_current == &item) m_current = nullptr;
     if (m_dropHighlight == &item) m_dropHighlight = nullptr;
+    if (m_firstVisible == &item) m_firstVisible = nullptr;
     item.m_list = nullptr;
 }
 
@@ -106,7 +132,7 @@ void ListView::Clear() {
     for (const com::Ptr<ListItem>& item : m_items) item->m_list = nullptr;
     m_items.clear();
     m_byKey.clear();
-    m_current = m_dropHighlight = nullptr;
+    m_current = m_dropHighlight = m_firstVisible = nullptr;
     m_orderStale = false;
     Reset();
 }

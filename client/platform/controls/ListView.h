@@ -83,6 +83,11 @@ public:
     com::Ptr<ListItem> HitTest(float x, float y) const;
     std::pair<float, float> PointOf(const com::Ptr<ListItem>& item) const;  // error 5 when not in the list
     void Refresh() { Changed(); }
+    // Scrolling: the item in the top row (the first one shown in the icon views). Views scroll to
+    // it when it is set and set it when the person scrolls; a sort keeps it. Removing it hands the
+    // top row to the item shown after it (before it, at the end). None set: the first item.
+    com::Ptr<ListItem> FirstVisible() const;
+    void SetFirstVisible(const com::Ptr<ListItem>& item);  // raises FirstVisibleChanged when it changes
 
     // What the person does.
     void UserMouseDown(int16_t button, int16_t shift, float x, float y);
@@ -138,6 +143,7 @@ public:
     Signal<> ItemsReordered;  // the order went stale (a sort is due) or was rebuilt
     Signal<> ColumnsChanged;
     Signal<> Reset;
+    Signal<> FirstVisibleChanged;  // a view scrolls to FirstVisible
 
     static const com::DispatchTable<ListView>& Members();
 
@@ -153,6 +159,7 @@ private:
     void ValidateIcon(const com::Ptr<ImageList>& list, const com::Variant& icon) const;
     void Rekey(ListItem& item, std::string key);
     void Detach(ListItem& item);
+    void HandOnFirstVisible();  // to the item that takes its row
     void RenumberColumns();
     void SelectOnly(ListItem* item);
     std::size_t HeaderRows() const { return m_view == ListViewStyle::Report ? 1 : 0; }
@@ -167,6 +174,7 @@ private:
     int16_t m_sortOrder = 0;
     ListItem* m_current = nullptr;
     ListItem* m_dropHighlight = nullptr;
+    ListItem* m_firstVisible = nullptr;
     com::Ptr<ListItem> m_editing;  // the item being renamed in place
     com::Ptr<ImageList> m_icons;
     com::Ptr<ImageList> m_smallIcons;

@@ -121,6 +121,7 @@ com::Ptr<Node> TreeView::Find(std::string_view key) const {
 void TreeView::Remove(const com::Variant& indexOrKeyOrNode) {
     const com::Ptr<Node> top(ResolveNode(indexOrKeyOrNode));
     NodeRemoving(top);
+    if (IsInBranch(m_firstVisible, *top)) m_firstVisible = top->m_parent == m_root.Get() ? nullptr : top->m_parent;
     Unlink(top.Get());
     // The branch goes depth first without recursion, so a deep tree cannot exhaust the stack.
     std::vector<Node*> pending{top.Get()};
@@ -149,7 +150,7 @@ void TreeView::Clear() {
     m_order.clear();
     m_holes = 0;
     m_byKey.clear();
-    m_selected = m_dropHighlight = nullptr;
+    m_selected = m_dropHighlight = m_firstVisible = nullptr;
     m_root->m_firstChild = m_root->m_lastChild = nullptr;
     m_root->m_childCount = 0;
     m_root->ChildrenLinked();
@@ -244,6 +245,30 @@ void TreeView::CollectVisible(const Node& parent, std::vector<Node*>& out) const
         if (child.m_expanded) CollectVisible(child, out);
     };
     parent.ForEachChild(collect);
+}
+
+bool TreeView::IsInBranch(const Node* node, const Node& top) {
+    for (; node; node = node->m_parent)
+        if (node == &top) return true;
+    return false;
+}
+
+com::Ptr<Node> TreeView::FirstVisible() const {
+    Node* shown = m_firstVisible;
+    for (Node* node = m_firstVisible; node && node->m_parent != m_root.Get(); node = node->m_parent)
+        if (!node->m_parent->m_expanded) shown = node->m_parent;
+    if (!shown) {
+        m_root->EnsureOrder();
+        shown = m_root->m_firstChild;
+    }
+    return com::Ptr<Node>(shown);
+}
+
+void TreeView::SetFirstVisible(const com::Ptr<Node>& node) {
+    Node* target = node ? ResolveNode(com::Variant(node)) : nullptr;
+    if (target == m_firstVisible) return;
+    m_firstVisible = target;
+    FirstVisibleChanged();
 }
 
 std::vector<com::Ptr<Node>> TreeView::VisibleNodes() const {

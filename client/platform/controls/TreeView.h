@@ -53,6 +53,7 @@ public:
         (parent ? *parent : *m_root).VisitChildren(std::forward<Visit>(visit));
     }
     std::vector<com::Ptr<Node>> AllNodes() const;   // in collection order
+    static bool IsInBranch(const Node* node, const Node& top);  // node is top or lies below it
     bool Sorted() const;                            // the top level's order
     void SetSorted(bool sorted);
 
@@ -75,6 +76,11 @@ public:
     // The middle of the node's label; error 5 when the node is not shown.
     std::pair<float, float> PointOf(const com::Ptr<Node>& node) const;
     void Refresh() { Changed(); }
+    // Scrolling: the node in the top row. Views scroll to it when it is set and set it when the
+    // person scrolls. While it lies in a collapsed branch, the branch's shown ancestor stands for
+    // it; removing it hands the top row to the removed branch's parent. None set: the first row.
+    com::Ptr<Node> FirstVisible() const;
+    void SetFirstVisible(const com::Ptr<Node>& node);  // raises FirstVisibleChanged when it changes
 
     // What the person does.
     void UserMouseDown(int16_t button, int16_t shift, float x, float y);
@@ -138,6 +144,7 @@ public:
     Signal<com::Ptr<Node>> NodeChanged;        // text, images, colour, expanded, selected, tag
     Signal<com::Ptr<Node> /*parent or none*/> ChildrenReordered;  // the order went stale
     Signal<> Reset;                            // every node went
+    Signal<> FirstVisibleChanged;              // a view scrolls to FirstVisible
 
     static const com::DispatchTable<TreeView>& Members();
 
@@ -162,6 +169,7 @@ private:
     KeyIndex<Node> m_byKey;
     Node* m_selected = nullptr;
     Node* m_dropHighlight = nullptr;
+    Node* m_firstVisible = nullptr;
     com::Ptr<controls::ImageList> m_imageList;
     com::Ptr<controls::Font> m_font;
     float m_rowHeight = 240;

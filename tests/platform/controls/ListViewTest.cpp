@@ -202,3 +202,20 @@ TEST_F(ListViewTest, typing_ahead_follows_the_order_shown) {
     list->UserKeyPress('G');
     EXPECT_EQ(SelectedKeys(*list), "c");
 }
+
+// The top row follows its item through a sort; a removed one hands it to the item shown after it,
+// or before it at the end.
+TEST_F(ListViewTest, the_top_row_stays_on_its_item_through_sorts_and_removals) {
+    EXPECT_EQ(list->FirstVisible()->Key(), "a") << "none set: the first item";
+    list->SetFirstVisible(list->Item(com::Variant("c")));
+    list->SetSorted(true);  // b d a c
+    EXPECT_EQ(list->FirstVisible()->Key(), "c");
+    list->SetFirstVisible(list->Item(com::Variant("d")));
+    list->Remove(com::Variant("d"));
+    EXPECT_EQ(list->FirstVisible()->Key(), "a") << "shown after it";
+    list->SetFirstVisible(list->Item(com::Variant("c")));
+    list->Remove(com::Variant("c"));
+    EXPECT_EQ(list->FirstVisible()->Key(), "a") << "the last one: shown before it";
+    list->Clear();
+    EXPECT_FALSE(list->FirstVisible());
+}

@@ -240,3 +240,33 @@ TEST_F(TreeViewTest, views_are_told_of_inserts_removals_changes_reorders_and_res
     EXPECT_EQ(seen, (std::vector<std::string>{"insert p", "insert b", "insert a", "reorder p", "insert c", "change c",
                                               "change a", "reorder p", "remove b", "reset"}));
 }
+
+// The top row follows its node: an ancestor stands for it while it is hidden, the parent of a
+// removed branch takes it over, and the first row is the top while none is set.
+TEST_F(TreeViewTest, the_top_row_stays_on_its_node_through_collapses_sorts_and_removals) {
+    const com::Ptr<Node> a = Add("a", "A");
+    Add("b", "B");
+    const com::Ptr<Node> a1 = Add("a1", "A1", "a");
+    const com::Ptr<Node> a11 = Add("a11", "A11", "a1");
+    a->SetExpanded(true);
+    a1->SetExpanded(true);
+    int scrolls = 0;
+    tree->FirstVisibleChanged.Connect([&] { ++scrolls; });
+    EXPECT_EQ(tree->FirstVisible(), a) << "none set: the first row";
+    tree->SetFirstVisible(a11);
+    tree->SetFirstVisible(a11);
+    EXPECT_EQ(scrolls, 1) << "told once, when it changes";
+    a->SetExpanded(false);
+    EXPECT_EQ(tree->FirstVisible(), a) << "the shown ancestor stands for it";
+    a->SetExpanded(true);
+    a->SetSorted(true);
+    Add("a0", "A0", "a");  // sorts before a1
+    EXPECT_EQ(tree->FirstVisible(), a11) << "the node, not its row";
+    tree->Remove(com::Variant("a1"));
+    EXPECT_EQ(tree->FirstVisible(), a) << "the removed branch's parent";
+    tree->Remove(com::Variant("a"));
+    EXPECT_EQ(tree->FirstVisible()->Key(), "b");
+    ExpectError(35601, [&] { tree->SetFirstVisible(a); });
+    tree->Clear();
+    EXPECT_FALSE(tree->FirstVisible());
+}
