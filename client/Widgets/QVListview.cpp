@@ -267,8 +267,10 @@ void QVListview::GetWidgetSizeFromWidget(int32_t& nTop, int32_t& nHeight, int32_
     ReadGeometry(*m_frame, nTop, nHeight, nLeft, nWidth);
 }
 
+// A screen reader hears the message as the list's description while it is shown.
 void QVListview::DisplayEmptyMsg(bool bShowNothingAvailable) {
     m_emptyLabel->ZOrder(bShowNothingAvailable ? kFront : kBack);
+    m_list->SetAccessibleDescription(bShowNothingAvailable ? m_emptyLabel->Text() : std::string());
 }
 
 // --- IQVListview -----------------------------------------------------------------------------

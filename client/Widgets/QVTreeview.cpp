@@ -195,8 +195,10 @@ void QVTreeview::GetWidgetSizeFromWidget(int32_t& nTop, int32_t& nHeight, int32_
     ReadGeometry(*m_frame, nTop, nHeight, nLeft, nWidth);
 }
 
+// A screen reader hears the message as the tree's description while it is shown.
 void QVTreeview::DisplayEmptyMsg(bool bShowNothingAvailable) {
     m_emptyLabel->ZOrder(bShowNothingAvailable ? kFront : kBack);
+    m_tree->SetAccessibleDescription(bShowNothingAvailable ? m_emptyLabel->Text() : std::string());
 }
 
 // --- IQVTreeview -----------------------------------------------------------------------------

@@ -32,7 +32,11 @@ QVTreeviewWithCaption::QVTreeviewWithCaption()
 }
 
 std::string QVTreeviewWithCaption::Caption() const { return m_caption->Caption(); }
-void QVTreeviewWithCaption::SetCaption(const std::string& caption) { m_caption->SetCaption(caption); }
+// The caption names the tree for a screen reader too.
+void QVTreeviewWithCaption::SetCaption(const std::string& caption) {
+    m_caption->SetCaption(caption);
+    m_inner->tvContainerNodes()->SetAccessibleName(caption);
+}
 
 void QVTreeviewWithCaption::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox::Server> pServer,
                                  com::Ptr<ox::MainWindow> pMainWindow, bool bReadonly) {

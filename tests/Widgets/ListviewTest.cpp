@@ -112,11 +112,13 @@ TEST_F(Listview, the_empty_message_shows_for_no_keys_but_not_for_keys_all_refuse
     list->PopulateItems("EMPTY");
     EXPECT_TRUE(Keys().empty());
     EXPECT_TRUE(EmptyMessageInFront());
+    EXPECT_EQ(Control().AccessibleDescription(), "No items to show") << "what a screen reader hears";
     provider->children["REFUSED"] = {"p", "q"};
     provider->invalid = {"p", "q"};
     list->PopulateItems("REFUSED");
     EXPECT_TRUE(Keys().empty());
     EXPECT_FALSE(EmptyMessageInFront());
+    EXPECT_EQ(Control().AccessibleDescription(), "");
 }
 
 TEST_F(Listview, removing_the_last_item_shows_the_message_and_adding_hides_it) {

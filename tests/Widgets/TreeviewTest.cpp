@@ -579,6 +579,15 @@ TEST_F(Treeview, geometry_moves_the_frame_and_reads_back_whole_twips) {
     EXPECT_EQ(height, 12);
 }
 
+TEST_F(Treeview, the_empty_message_in_front_is_the_tree_s_accessible_description) {
+    tree->DisplayEmptyMsg(true);
+    EXPECT_GT(tree->txtEmptyLabel()->ZIndex(), tree->elcMain()->ZIndex());
+    EXPECT_EQ(Control().AccessibleDescription(), "No items to show");
+    tree->DisplayEmptyMsg(false);
+    EXPECT_LT(tree->txtEmptyLabel()->ZIndex(), tree->elcMain()->ZIndex());
+    EXPECT_EQ(Control().AccessibleDescription(), "");
+}
+
 TEST_F(Treeview, add_new_icon_ignores_a_duplicate_key) {
     tree->AddNewIconToImagList(0, "new", controls::Picture::Stock("New"));
     tree->AddNewIconToImagList(0, "new", controls::Picture::Stock("Other"));

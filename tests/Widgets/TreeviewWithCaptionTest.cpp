@@ -34,6 +34,7 @@ TEST_F(TreeviewWithCaption, the_caption_reads_back_as_set_also_late_bound) {
     EXPECT_EQ(captioned->elcCaption()->Caption(), "Server");
     com::LetProperty(captioned, "Caption", "Channels");
     EXPECT_EQ(com::GetProperty(captioned, "Caption").ToString(), "Channels");
+    EXPECT_EQ(Inner().tvContainerNodes()->AccessibleName(), "Channels") << "what a screen reader calls the tree";
 }
 
 TEST_F(TreeviewWithCaption, the_inner_tree_holds_what_is_set_and_fills_as_the_plain_tree) {

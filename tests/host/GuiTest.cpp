@@ -182,6 +182,32 @@ TEST_F(GuiFixture, the_accessible_interfaces_of_the_filled_tree_and_list_tell_ro
     const auto row = static_cast<int>(Host().ListModel().Item(com::Variant(kQuarterlyResults))->Index()) - 1;
     EXPECT_EQ(table->cellAt(row, 0)->text(QAccessible::Name), "Quarterly Results");
     EXPECT_EQ(table->cellAt(row, 1)->text(QAccessible::Name), "Posting");
+    EXPECT_EQ(table->cellAt(row, 0)->text(QAccessible::Description), "") << "the report view has a cell per column";
+
+    // The icon views show the text alone: the other columns are in the item's description.
+    Host().List().ShowShortDetail();
+    qt_test::Settle();
+    QAccessibleInterface* icons = QAccessible::queryAccessibleInterface(m_list->CurrentView());
+    ASSERT_NE(icons, nullptr);
+    const QString description = icons->tableInterface()->cellAt(row, 0)->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith("Type: Posting, Workflow state: ")) << description.toStdString();
+}
+
+// The captioned tree's caption names the tree; the empty message, while shown, describes the view.
+TEST_F(GuiFixture, the_caption_names_the_tree_and_the_empty_message_describes_the_view_while_shown) {
+    ShowNews();
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(m_tree);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(m_list->CurrentView());
+    ASSERT_TRUE(tree && list);
+    EXPECT_EQ(tree->text(QAccessible::Name), "Quorvane Sample Server");
+    EXPECT_EQ(list->text(QAccessible::Description), "");
+    for (Panelkit::IWidget* widget : {&Host().TreeWidget(), &Host().ListWidget()}) widget->DisplayEmptyMsg(true);
+    qt_test::Settle();
+    EXPECT_EQ(tree->text(QAccessible::Description), "No items to show");
+    EXPECT_EQ(list->text(QAccessible::Description), "No items to show");
+    Host().ListWidget().DisplayEmptyMsg(false);
+    qt_test::Settle();
+    EXPECT_EQ(list->text(QAccessible::Description), "");
 }
 
 TEST_F(GuiFixture, dragging_a_list_row_onto_a_tree_channel_moves_it_as_the_headless_drag_does) {

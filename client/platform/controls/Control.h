@@ -37,6 +37,13 @@ public:
     // The window handle, unique in the process, assigned on first use (a binder's cookie).
     int32_t hWnd() const;
 
+    // What assistive technology reads for the control beside what it shows: a name and a
+    // description. Empty leaves the view's own.
+    const std::string& AccessibleName() const { return m_accessibleName; }
+    void SetAccessibleName(std::string name) { Update(m_accessibleName, std::move(name)); }
+    const std::string& AccessibleDescription() const { return m_accessibleDescription; }
+    void SetAccessibleDescription(std::string description) { Update(m_accessibleDescription, std::move(description)); }
+
     bool Visible() const { return m_visible; }
     void SetVisible(bool visible) { Update(m_visible, visible); }
     bool Enabled() const { return m_enabled; }
@@ -65,6 +72,8 @@ protected:
 
 private:
     std::string m_name;
+    std::string m_accessibleName;
+    std::string m_accessibleDescription;
     float m_left = 0;
     float m_top = 0;
     float m_width = 0;

@@ -117,8 +117,23 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                        : QVariant();
         case DropHighlightRole: return dropTarget;
+        case Qt::AccessibleDescriptionRole: return index.column() == 0 ? ColumnTexts(*item) : QVariant();
         default: return {};
     }
+}
+
+// The icon views show an item's text alone; a screen reader hears its other columns with their
+// headers ("Type: Posting, Workflow state: Published"). The report view has a cell for each.
+QVariant ListModel::ColumnTexts(const ListItem& item) const {
+    if (m_list->View() == controls::ListViewStyle::Report) return {};
+    QStringList parts;
+    for (int column = 1; column < m_list->ColumnCount(); ++column) {
+        const QString text = Text(item, column).toString();
+        if (text.isEmpty()) continue;
+        const std::string& header = m_list->Column(com::Variant(int32_t{column + 1}))->Text();
+        parts << (header.empty() ? text : QString::fromStdString(header) + ": " + text);
+    }
+    return parts.isEmpty() ? QVariant() : QVariant(parts.join(", "));
 }
 
 bool ListModel::setData(const QModelIndex& index, const QVariant& value, int role) {

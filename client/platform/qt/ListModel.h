@@ -53,6 +53,7 @@ private:
     QVariant Text(const controls::ListItem& item, int column) const;
     QVariant Icon(const controls::ListItem& item, int column) const;
     QVariant Foreground(const controls::ListItem& item, int column, bool dropTarget) const;
+    QVariant ColumnTexts(const controls::ListItem& item) const;  // the accessible description
 
     com::Ptr<controls::ListView> m_list;
     ShownRows<controls::ListItem> m_rows;

@@ -1,5 +1,6 @@
 #include "qt/ListViewWidget.h"
 
+#include "qt/AccessibleText.h"
 #include "qt/ControlBinding.h"
 #include "qt/Input.h"
 #include "qt/Look.h"
@@ -67,6 +68,8 @@ ListViewWidget::ListViewWidget(com::Ptr<controls::ListView> list, QWidget* paren
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         m_stack->addWidget(view);
+        for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, this, &ListViewWidget::ReportFirstVisible);
     }
     m_stack->setContentsMargins(0, 0, 0, 0);
     connect(m_model, &ListModel::ItemStateChanged, this, [this](const QModelIndex& index) {
@@ -83,8 +86,14 @@ ListViewWidget::ListViewWidget(com::Ptr<controls::ListView> list, QWidget* paren
         if (!m_syncing && section < List()->ColumnCount())
             List()->Column(com::Variant(int32_t{section + 1}))->SetWidth(ToTwips(size));
     });
+    // Rows before the top row come and go, and sorts move it, without moving it off the top.
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, changed, this, &ListViewWidget::FollowFirstVisible);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &ListViewWidget::FollowFirstVisible);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ListViewWidget::FollowFirstVisible);
     new ControlBinding(*this, list);
     m_connections.Add(list->Changed, [this] { SyncLook(); });
+    m_connections.Add(list->FirstVisibleChanged, [this] { FollowFirstVisible(); });
     SyncColumns();
     SyncLook();
     SyncAllStates();
@@ -167,9 +176,37 @@ void ListViewWidget::SyncColumns() {
     m_syncing = wasSyncing;
 }
 
+void ListViewWidget::FollowFirstVisible() {
+    if (m_following || std::exchange(m_followPending, true)) return;
+    QMetaObject::invokeMethod(this, &ListViewWidget::ScrollToFirstVisible, Qt::QueuedConnection);
+}
+
+void ListViewWidget::ScrollToFirstVisible() {
+    m_followPending = false;
+    const com::Ptr<ListItem> top = List()->FirstVisible();
+    if (!top) return;
+    const bool wasFollowing = std::exchange(m_following, true);
+    m_model->Flush();
+    if (const QModelIndex index = m_model->IndexOf(top.Get()); index.isValid())
+        CurrentView()->scrollTo(index, QAbstractItemView::PositionAtTop);
+    m_following = wasFollowing;
+}
+
+// Only where the person scrolled: not while the view follows the control or is about to.
+void ListViewWidget::ReportFirstVisible() {
+    if (m_following || m_followPending) return;
+    ListItem* top = ItemAt(QPoint(1, 1));
+    if (!top || !top->IsInList()) return;
+    const bool wasFollowing = std::exchange(m_following, true);  // the view is there already
+    List()->SetFirstVisible(com::Ptr<ListItem>(top));
+    m_following = wasFollowing;
+}
+
 void ListViewWidget::SyncLook() {
     const controls::ListView& list = *List();
     setFont(ToQFont(*list.Font()));
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)})
+        ApplyAccessibleText(*view, list);
     m_stack->setCurrentWidget(CurrentView());
     for (const IconViewMode& mode : kIconViewModes) {
         if (mode.style != list.View()) continue;

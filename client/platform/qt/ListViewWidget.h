@@ -5,6 +5,8 @@
 // presses, moves and releases (positions in twips), a double click's second click, key presses,
 // column clicks, focus, in-place renames, and an OLE drag the control starts from a move. The
 // control's selection is the truth; the views follow it, and keyboard selection goes back to it.
+// So is its top row: the current view scrolls to it when it is set or the rows change, and tells
+// the control where the person scrolled to.
 
 #include "qt/DragTracker.h"
 #include "qt/ListModel.h"
@@ -50,6 +52,9 @@ private:
     void OnViewSelection();
     void SyncColumns();
     void SyncLook();
+    void FollowFirstVisible();  // once queued work has run
+    void ScrollToFirstVisible();
+    void ReportFirstVisible();
 
     ListModel* m_model;
     QTreeView* m_report;
@@ -58,6 +63,8 @@ private:
     bool m_syncing = false;         // the views are being brought to the control's state
     bool m_dragging = false;        // this view's control started the current drag
     bool m_swallowRelease = false;  // the release that ends a double click
+    bool m_followPending = false;   // the view is to scroll to the control's top row
+    bool m_following = false;       // the view is scrolling there now
     com::Ptr<controls::ImageList> m_watchedIcons;
     com::Ptr<controls::ImageList> m_watchedSmallIcons;
     controls::Connections m_imageConnections;

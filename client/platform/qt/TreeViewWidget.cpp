@@ -1,5 +1,6 @@
 #include "qt/TreeViewWidget.h"
 
+#include "qt/AccessibleText.h"
 #include "qt/ControlBinding.h"
 #include "qt/Input.h"
 #include "qt/Look.h"
@@ -28,8 +29,11 @@ TreeViewWidget::TreeViewWidget(com::Ptr<controls::TreeView> tree, QWidget* paren
     setModel(m_model);
     // Queued: a state may change while the view lays out the rows that tell it.
     connect(m_model, &TreeModel::NodeStateChanged, this, [this](const QModelIndex& index) {
-        QMetaObject::invokeMethod(this, [this, persistent = QPersistentModelIndex(index)] { SyncState(persistent); },
-                                  Qt::QueuedConnection);
+        ++m_pendingSyncs;
+        QMetaObject::invokeMethod(this, [this, persistent = QPersistentModelIndex(index)] {
+            --m_pendingSyncs;
+            SyncState(persistent);
+        }, Qt::QueuedConnection);
     });
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnViewToggled(index, true); });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnViewToggled(index, false); });
@@ -37,6 +41,13 @@ TreeViewWidget::TreeViewWidget(com::Ptr<controls::TreeView> tree, QWidget* paren
     connect(&m_slowClick, &QTimer::timeout, this, &TreeViewWidget::EditSlowlyClicked);
     new ControlBinding(*this, tree);
     m_connections.Add(tree->Changed, [this] { SyncLook(); });
+    m_connections.Add(tree->FirstVisibleChanged, [this] { FollowFirstVisible(); });
+    // Rows above the top row come and go without moving it, as in the control.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TreeViewWidget::FollowFirstVisible);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TreeViewWidget::FollowFirstVisible);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TreeViewWidget::FollowFirstVisible);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TreeViewWidget::FollowFirstVisible);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TreeViewWidget::ReportFirstVisible);
     SyncLook();
 }
 
@@ -76,9 +87,42 @@ void TreeViewWidget::OnViewToggled(const QModelIndex& index, bool expanded) {
     if (node && node->IsInTree() && node->Expanded() != expanded) Tree()->UserToggle(com::Ptr<Node>(node));
 }
 
+void TreeViewWidget::FollowFirstVisible() {
+    if (m_following || std::exchange(m_followPending, true)) return;
+    QMetaObject::invokeMethod(this, &TreeViewWidget::ScrollToFirstVisible, Qt::QueuedConnection);
+}
+
+// After the view has taken over the control's expanded states, which may still be queued (and a
+// layout that reads newly opened branches queues more): a view that still shows a branch the
+// control closed would read it again.
+void TreeViewWidget::ScrollToFirstVisible() {
+    m_followPending = false;
+    if (m_pendingSyncs > 0) return FollowFirstVisible();
+    const com::Ptr<Node> top = Tree()->FirstVisible();
+    if (!top) return;
+    const bool wasFollowing = std::exchange(m_following, true);
+    m_model->Flush();
+    executeDelayedItemsLayout();
+    const QModelIndex index = m_model->IndexOf(top.Get());
+    if (m_pendingSyncs == 0 && index.isValid()) scrollTo(index, PositionAtTop);
+    m_following = wasFollowing;
+    if (m_pendingSyncs > 0) FollowFirstVisible();
+}
+
+// Only where the person scrolled: not while the view follows the control or is about to.
+void TreeViewWidget::ReportFirstVisible() {
+    if (m_following || m_followPending) return;
+    Node* top = NodeAt(QPoint(0, 0));
+    if (!top || !top->IsInTree()) return;
+    const bool wasFollowing = std::exchange(m_following, true);  // the view is there already
+    Tree()->SetFirstVisible(com::Ptr<Node>(top));
+    m_following = wasFollowing;
+}
+
 void TreeViewWidget::SyncLook() {
     const com::Ptr<controls::TreeView>& tree = Tree();
     setFont(ToQFont(*tree->Font()));
+    ApplyAccessibleText(*this, *tree);
     if (tree->ImageList() != m_watchedImages) {
         m_watchedImages = tree->ImageList();
         m_imageConnections.DisconnectAll();

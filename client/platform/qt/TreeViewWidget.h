@@ -5,7 +5,9 @@
 // NodeClick itself), the expand button as a toggle, a double click's second click, focus, and an
 // OLE drag the control starts from a move, and F2 or a slow second click on the selected node as
 // the control's label edit. The control's expanded and selected states are the truth; the view
-// follows them, and keyboard navigation selects through the control.
+// follows them, and keyboard navigation selects through the control. The control's top row is the
+// truth too: the view scrolls to it when it is set or the rows change, and tells the control
+// where the person scrolled to.
 
 #include "qt/DragTracker.h"
 #include "qt/TreeModel.h"
@@ -48,10 +50,16 @@ private:
     void OnViewToggled(const QModelIndex& index, bool expanded);
     void SyncLook();
     void EditSlowlyClicked();
+    void FollowFirstVisible();  // once queued work has run: the view may not have the rows yet
+    void ScrollToFirstVisible();
+    void ReportFirstVisible();
 
     TreeModel* m_model;
     bool m_dragging = false;        // this view's control started the current drag
     bool m_swallowRelease = false;  // the release that ends a double click
+    bool m_followPending = false;   // the view is to scroll to the control's top row
+    bool m_following = false;       // the view is scrolling there now
+    int m_pendingSyncs = 0;         // queued SyncState calls
     com::Ptr<controls::Node> m_pressedSelected;  // the press hit the node already selected
     QTimer m_slowClick;  // a click on the selected node edits its label unless a double click follows
     com::Ptr<controls::ImageList> m_watchedImages;

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
 
@@ -217,4 +218,27 @@ TEST(ListViewWidget, switching_the_view_switches_the_widget) {
     shown.list->SetView(ListViewStyle::List);
     EXPECT_EQ(shown.widget.IconView()->viewMode(), QListView::ListMode);
     EXPECT_EQ(shown.widget.IconView()->flow(), QListView::TopToBottom);
+}
+
+// The control's top row is the view's: the view scrolls to it, keeps it there when the sort moves
+// it or rows before it go, and tells the control where the person scrolled to.
+TEST(ListViewWidget, the_top_row_is_the_control_s_first_visible_item_both_ways) {
+    ShownScene shown;
+    for (int i = 10; i < 70; ++i) shown.list->Add(std::nullopt, "n" + std::to_string(i), "Node " + std::to_string(i));
+    QTreeView* report = shown.widget.ReportView();
+    const auto shownOnTop = [&] {
+        qt_test::Settle();
+        return shown.widget.Model().ItemOf(report->indexAt(QPoint(1, 1)))->Key();
+    };
+    shown.list->SetFirstVisible(shown.list->Find("n30"));
+    EXPECT_EQ(shownOnTop(), "n30");
+    shown.list->SetSortOrder(1);
+    shown.list->SetSorted(true);
+    EXPECT_EQ(shownOnTop(), "n30") << "the sort moved it";
+    shown.list->Remove(com::Variant("n69"));  // before it now
+    EXPECT_EQ(shownOnTop(), "n30");
+    QScrollBar* bar = report->verticalScrollBar();
+    bar->setValue(bar->value() + 5 * report->visualRect(report->indexAt(QPoint(1, 1))).height());
+    EXPECT_EQ(shownOnTop(), "n25");
+    EXPECT_EQ(shown.list->FirstVisible()->Key(), "n25") << "where the person scrolled to";
 }

@@ -4,6 +4,7 @@
 
 #include "qt/TreeViewWidget.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -262,4 +263,26 @@ TEST(TreeViewWidget, states_set_before_the_gathered_rows_arrive_still_reach_the_
     EXPECT_TRUE(shown.widget.isExpanded(shown.widget.Model().IndexOf(x.Get())));
     EXPECT_EQ(shown.RowTexts(shown.widget.Model().IndexOf(x.Get())), (Texts{"Inside"}));
     EXPECT_EQ(shown.widget.Model().NodeOf(shown.widget.currentIndex()), y.Get());
+}
+
+// The control's top row is the view's: the view scrolls to it, keeps it there while rows above it
+// come and go, and tells the control where the person scrolled to.
+TEST(TreeViewWidget, the_top_row_is_the_control_s_first_visible_node_both_ways) {
+    ShownScene shown;
+    for (int i = 10; i < 70; ++i)
+        shown.tree->Add(com::Variant::Missing(), std::nullopt, "n" + std::to_string(i), "Node " + std::to_string(i));
+    const auto shownOnTop = [&] {
+        qt_test::Settle();
+        return shown.widget.Model().NodeOf(shown.widget.indexAt(QPoint(0, 0)))->Key();
+    };
+    shown.tree->SetFirstVisible(shown.tree->Find("n30"));
+    EXPECT_EQ(shownOnTop(), "n30");
+    shown.tree->Remove(com::Variant("b"));
+    shown.tree->Add(com::Variant::Missing(), std::nullopt, "aa", "Aardvark");  // sorts first
+    shown.Item("a")->SetExpanded(true);  // three rows more above
+    EXPECT_EQ(shownOnTop(), "n30") << "rows above it changed";
+    QScrollBar* bar = shown.widget.verticalScrollBar();
+    bar->setValue(bar->value() + 5 * shown.widget.visualRect(shown.widget.indexAt(QPoint(0, 0))).height());
+    EXPECT_EQ(shownOnTop(), "n35");
+    EXPECT_EQ(shown.tree->FirstVisible()->Key(), "n35") << "where the person scrolled to";
 }
