@@ -11,11 +11,11 @@
 
 #include "Ratios.h"
 
+#include <absl/container/flat_hash_map.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -62,7 +62,8 @@ private:
     std::string m_guid;
 };
 
-// Answers GetNodeByGuid from its nodes and the shortcut query with the node's one shortcut.
+// Answers GetNodeByGuid from its nodes (a flat table, so the double's own lookups stay cheap) and
+// the shortcut query with the node's one shortcut.
 class BenchServer final : public com::Object<BenchServer, ox::Server> {
 public:
     void Keep(const com::Ptr<BenchNode>& node) { m_nodes.emplace(node->Guid(), node); }
@@ -74,7 +75,7 @@ public:
     static std::string ShortcutOf(const std::string& guid) { return guid + "-S"; }
 
 private:
-    std::unordered_map<std::string, com::Ptr<ox::Node>> m_nodes;
+    absl::flat_hash_map<std::string, com::Ptr<ox::Node>> m_nodes;
     std::string m_target;
 };
 

@@ -156,8 +156,11 @@ void Node::EnsureOrder() const {
     std::vector<Node*> sorted;
     sorted.reserve(children.size());
     for (const uint32_t position : order.Sorted()) sorted.push_back(children[position]);
+    // In text order the nodes lie anywhere in memory: each is asked for a few links ahead.
     Node* previous = nullptr;
-    for (Node* child : sorted) {
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (constexpr std::size_t kAhead = 8; i + kAhead < sorted.size()) sorted[i + kAhead]->Prefetch();
+        Node* child = sorted[i];
         child->m_previous = previous;
         if (previous) previous->m_next = child;
         previous = child;

@@ -11,6 +11,8 @@
 namespace OxCliCmn {
 
 namespace {
+constexpr std::string_view kDatabase = "Database/";
+
 // Sends the events of one notifying call through one DbEvent, made on the first event. The path
 // is built in a buffer kept for the call.
 class EventSender {
@@ -29,8 +31,6 @@ public:
     }
 
 private:
-    static constexpr std::string_view kDatabase = "Database/";
-
     void Send(std::string_view eventName) {
         if (!m_event) m_event = CreateOutside<ox::DbEvent>(ox::CLSID_DbEvent);
         m_event->SetPath(m_path);
@@ -82,7 +82,9 @@ public:
 
     void Fire(const std::string& guid, const std::string& subPath, const std::string& eventName) {
         Guard(nullptr, Sites::Common::RaiseDbEvnt, [&] {
-            std::string path = "Database/" + guid;
+            std::string path;
+            path.reserve(kDatabase.size() + guid.size() + 1 + subPath.size());
+            path.append(kDatabase).append(guid);
             if (!subPath.empty()) path.append("/").append(subPath);
             m_args[0] = com::Variant(std::move(path));
             m_args[1] = com::Variant(eventName);
