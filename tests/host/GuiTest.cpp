@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -515,6 +516,23 @@ TEST_F(GuiFixture, the_package_file_dialog_is_the_windows_own_with_its_filter_na
     EXPECT_EQ(owner, m_window.get());
     EXPECT_EQ(filters, QStringList{"Quorvane Object Package (*.qop)"});
     EXPECT_LE((centre - m_window->frameGeometry().center()).manhattanLength(), 40) << "centred on the window";
+}
+
+TEST_F(GuiFixture, the_html_editor_dialog_opens_over_the_window_centred_on_it) {
+    qtfront::QtUserDriver person;
+    const controls::ScopedUserDriver shown{person};
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QPoint centre;
+    const QWindow* transientParent = nullptr;
+    qt_test::WhenModal([&](QWidget* dialog) {
+        centre = dialog->geometry().center();
+        transientParent = dialog->windowHandle()->transientParent();
+        dialog->close();
+    });
+    Host().ChooseEditor();
+    EXPECT_EQ(transientParent, m_window->windowHandle());
+    EXPECT_LE((centre - m_window->geometry().center()).manhattanLength(), 2);
 }
 
 // Types into the dialog's text box and presses the key there; a dialog the key did not close is

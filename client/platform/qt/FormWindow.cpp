@@ -121,9 +121,11 @@ void FormWindow::PlaceAtStartUp() {
 }
 
 // Centred on the owner: the window of the form given as owner, else the program's active window
-// (the one the person asked from), else the screen.
+// (the one the person asked from), else the screen. A modal dialog left to the system's default
+// opens centred on its owner too, as desktops place a dialog over the window that asked for it.
 QRect FormWindow::StartUpArea() const {
-    const controls::StartUpPosition position = m_form->StartUp();
+    const bool dialogDefault = m_form->IsModal() && m_form->StartUp() == controls::StartUpPosition::WindowsDefault;
+    const controls::StartUpPosition position = dialogDefault ? controls::StartUpPosition::CenterOwner : m_form->StartUp();
     if (position == controls::StartUpPosition::CenterOwner) {
         const com::Ptr<controls::Form> ownerForm = com::Query<controls::Form>(m_form->Owner());
         const QWidget* owner = ownerForm ? FormWindow::Of(*ownerForm) : QApplication::activeWindow();

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <array>
 
@@ -97,9 +98,13 @@ QtUserDriver::QtUserDriver() : m_printer(std::make_shared<QPrinter>()) {
 QtUserDriver::~QtUserDriver() { delete m_help; }
 
 void QtUserDriver::RunModal(controls::Form& form) {
+    QWidget* owner = DialogOwner();  // before the form's own window becomes the active one
     FormWindow window{com::Ptr<controls::Form>(&form)};
     window.hide();  // the window shows as soon as it is made; modality takes effect on showing
     window.setWindowModality(Qt::ApplicationModal);
+    // The window system keeps the dialog above its owner; not a Qt parent, which would take the
+    // window with it should the owner go first.
+    if (owner && owner->windowHandle() && window.winId()) window.windowHandle()->setTransientParent(owner->windowHandle());
     QEventLoop loop;
     controls::Connections closed;
     closed.Add(form.Changed, [&form, &loop] {
