@@ -65,17 +65,21 @@ TEST_F(HostFixture, closing_the_host_closes_the_viewer_and_its_process_ends) {
 
 TEST_F(HostFixture, the_viewer_in_its_own_process_keeps_its_place_in_the_hosts_settings_and_opens_there) {
     const std::string name = "frmPageview.Placement";
-    Run("expand /Channels\nreport /Channels/News\n");
-    Reopen();  // closing the host closes the viewer's window, which keeps its place
+    const auto runViewerAndClose = [this] {
+        Run("expand /Channels\nreport /Channels/News\n");
+        const int32_t viewer = ::test::OwnerPid(::test::kViewerBusName);
+        Reopen();  // closing the host closes the viewer's window, which keeps its place
+        ASSERT_TRUE(::test::Ends(viewer)) << "before the next run asks for a viewer";
+    };
+    runViewerAndClose();
     ASSERT_TRUE(Host().MainWindow()->Settings()->Exists(name));
     EXPECT_THAT(Host().MainWindow()->Settings()->Item(name).ToString(), ::testing::EndsWith(",8235,8070"))
         << "the viewer's own size";
     Host().MainWindow()->Settings()->SetItem(name, "1500,1200,9000,7000");
-    Run("expand /Channels\nreport /Channels/News\n");
-    Reopen();
+    runViewerAndClose();
     EXPECT_EQ(Host().MainWindow()->Settings()->Item(name).ToString(), "1500,1200,9000,7000")
         << "opened at the kept place and size, kept again from there";
-    EXPECT_TRUE(m_driver.ErrorDialogs().empty());
+    for (const controls::ErrorDialogRequest& shown : m_driver.ErrorDialogs()) ADD_FAILURE() << shown.details;
 }
 
 TEST_F(HostFixture, a_report_that_cannot_be_made_shows_the_error_and_leaves_the_viewer_as_it_was) {
