@@ -81,11 +81,11 @@ TEST_F(RemoteObjectTest, calls_by_dispatch_id_and_property_kinds) {
 
 TEST_F(RemoteObjectTest, an_error_raised_in_the_server_arrives_with_number_source_and_description) {
     const com::Error error = ::test::ErrorOf([&] {
-        com::CallMethod(echo, "Raise", {Variant(int32_t{-2147221104}), Variant("Pageview.Probe"), Variant("it broke")});
+        com::CallMethod(echo, "Raise", {Variant(int32_t{-2147221104}), Variant("Pageview.Probe"), Variant("it broke: \xff:")});
     });
     EXPECT_EQ(error.Number(), -2147221104);
     EXPECT_EQ(error.Source(), "Pageview.Probe");
-    EXPECT_EQ(error.Description(), "it broke");
+    EXPECT_EQ(error.Description(), "it broke: \xff:") << "any bytes, separators included";
 }
 
 TEST_F(RemoteObjectTest, an_object_coming_home_is_the_original) {
