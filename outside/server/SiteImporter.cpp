@@ -212,11 +212,30 @@ void SiteImporter::ReadNodeMember(Pending& record, json::Scalar& value) {
     else if (key == "isGroup") record.isGroup = Bool(value);
 }
 
+namespace {
+// "YYYY-MM-DDTHH:MM:SSZ" digit by digit: nearly every node has one, and sscanf is slow.
+bool ParseUtcDigits(const std::string& text, com::DateParts& p) {
+    static constexpr std::string_view kForm = "0000-00-00T00:00:00Z";
+    if (text.size() != kForm.size()) return false;
+    for (std::size_t i = 0; i < kForm.size(); ++i)
+        if (kForm[i] == '0' ? (text[i] < '0' || text[i] > '9') : text[i] != kForm[i]) return false;
+    const auto number = [&](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (std::size_t i = at; i < at + digits; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    p.year = number(0, 4), p.month = number(5, 2), p.day = number(8, 2);
+    p.hour = number(11, 2), p.minute = number(14, 2), p.second = number(17, 2);
+    return true;
+}
+}  // namespace
+
 double SiteImporter::ParseUtc(const std::string& text) const {
     com::DateParts p;
     char zone = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &p.year, &p.month, &p.day, &p.hour, &p.minute,
-                    &p.second, &zone) != 7 || zone != 'Z')
+    if (!ParseUtcDigits(text, p) &&
+        (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &p.year, &p.month, &p.day, &p.hour, &p.minute,
+                     &p.second, &zone) != 7 || zone != 'Z'))
         Fail("expected a UTC time \"YYYY-MM-DDTHH:MM:SSZ\", found \"" + text + "\"");
     try {
         return com::Date::FromParts(p).Serial();

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <absl/container/flat_hash_set.h>
+
 #include <unordered_set>
 #include <vector>
 
@@ -90,7 +92,7 @@ private:
     ServerStore& m_store;
     Progress m_progress;
     int m_percent = -1;
-    std::unordered_set<std::string> m_guids;
+    absl::flat_hash_set<std::string> m_guids;
     std::unordered_set<int32_t> m_wellKnown;
     Pending m_server;
     bool m_serverSeen = false;
