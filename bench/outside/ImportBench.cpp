@@ -105,9 +105,11 @@ const fs::path& SiteFile() {
 }
 
 // A package of kEntries entries: pages in folders of 100, about 135 bytes an entry as in packages
-// exported from real sites.
+// exported from real sites; or the file DESKCLIENT_BENCH_PACKAGE names (bench/outside/
+// generate-files.py writes large ones), to compare opening it with a streaming parse of it.
 const fs::path& PackageFile() {
     static const fs::path file = [] {
+        if (const char* given = std::getenv("DESKCLIENT_BENCH_PACKAGE")) return fs::path(given);
         const fs::path made = Folder() / "package.qop";
         std::ofstream out(made);
         out << R"({"pages": [)";
@@ -246,6 +248,8 @@ std::string Nested(std::size_t levels, const char* kindMember) {
 }
 
 void PrintMemory() {
+    SiteFile();  // written before measuring, when a filter left out the benchmarks that write it
+    PackageFile();
     double seconds = 0;
     const double site = PeakBytesOf([&] {
         const auto start = std::chrono::steady_clock::now();
@@ -255,8 +259,7 @@ void PrintMemory() {
     bench::PrintRatio("seconds per 100,000 nodes of site import", seconds * 100'000 / kNodes, 1.0);
     bench::PrintRatio("peak memory of site import / site file", site / static_cast<double>(fs::file_size(SiteFile())), 2.0);
     const double package = PeakBytesOf([] { benchmark::DoNotOptimize(outside::OpenPackage(PackageFile())); });
-    std::printf("package of %d entries, %.0f bytes an entry\n", kEntries,
-                static_cast<double>(fs::file_size(PackageFile())) / kEntries);
+    std::printf("package %s of %.0f bytes\n", PackageFile().c_str(), static_cast<double>(fs::file_size(PackageFile())));
     bench::PrintRatio("peak memory of package open / package file",
                       package / static_cast<double>(fs::file_size(PackageFile())), 2.0);
     for (const std::size_t levels : {std::size_t{1'000}, std::size_t{10'000}}) {
