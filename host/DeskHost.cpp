@@ -236,6 +236,14 @@ void DeskHost::ReportFailure(const std::exception& failure, std::string_view pro
     OxCliCmn::ReportError(m_content->Session(), com::Error::From(failure), kModule, procedure, "");
 }
 
+void DeskHost::Idle() {
+    try {
+        m_content->EndReads();
+    } catch (const std::exception& failure) {
+        ReportFailure(failure, "Idle");
+    }
+}
+
 void DeskHost::RefreshViews() {
     try {
         // The tree refreshes from the pressed node, which a change may have taken out of the tree.

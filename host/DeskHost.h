@@ -78,6 +78,9 @@ public:
     bool CanDrop(const std::string& dragged, const std::string& target);
     bool IsContainer(const std::string& key) const;
     void ReportFailure(const std::exception& failure, std::string_view procedure);
+    // The host waits for the person: the server lets go of its read snapshot, so that other
+    // programs may write the database meanwhile.
+    void Idle();
 
     void SetMenuPresenter(MenuPresenter* presenter) { m_presenter = presenter; }  // not owned
     // Runs a menu command on the key; the new name of Rename and the New commands is given.

@@ -126,6 +126,7 @@ int ScriptRunner::Run(std::istream& script) {
             m_out << "deskhost: line " << number << ": " << com::Error::From(failure).Description() << '\n';
             result = 1;
         }
+        m_host.Idle();  // the next line may come from a person at a terminal
     }
     return result;
 }

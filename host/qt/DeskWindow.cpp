@@ -225,9 +225,11 @@ bool DeskWindow::ConfirmDelete(const std::string& name) {
            QMessageBox::Yes;
 }
 
+// The work that follows the busy state holds the event loop, so the state is painted at once.
 void DeskWindow::ShowBusy(bool busy) {
     const std::string_view text = busy ? kBusy : kReady;
     statusBar()->showMessage(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    if (busy) statusBar()->repaint();
 }
 
 }  // namespace deskhost

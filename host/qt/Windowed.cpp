@@ -11,6 +11,7 @@
 #include "qt/QtUserDriver.h"
 #include "qt/WebEngineSetup.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -82,6 +83,9 @@ int RunWindowed(const HostOptions& options, int argc, char** argv) {
     }
     host->MainWindow()->Frame().ObserveBusy([&driver](bool busy) { driver.Cursor().SetBusy(busy); });
     DeskWindow window(*host);
+    // Whenever the event loop waits for the person; the window's going ends it before the host's.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &window,
+                     [&host] { host->Idle(); });
     window.show();
     return QApplication::exec();
 }

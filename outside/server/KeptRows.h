@@ -25,7 +25,8 @@ public:
         const auto found = m_index.find(guid);
         return found == m_index.end() ? nullptr : found->second;
     }
-    void Add(NodeRecord record, bool childless);
+    // fetched: a fetch took it already (a row read by GUID).
+    void Add(NodeRecord record, bool childless, bool fetched = false);
     bool Empty() const { return m_rows.empty(); }
     std::size_t Size() const { return m_rows.size(); }
     void Clear() {

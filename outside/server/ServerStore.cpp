@@ -1,6 +1,7 @@
 #include "server/ServerStore.h"
 
 #include "server/NodeState.h"
+#include "server/NodeTypeNames.h"
 
 #include "com/TextFold.h"
 
@@ -132,7 +133,10 @@ std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
     auto select = m_db.Cached(kNodeByGuid);
     select->Bind(1, guid);
     if (!select->Step()) return std::nullopt;
-    return RecordOf(*select);
+    NodeRecord record = RecordOf(*select);
+    // Kept too while the database stays as read: walks up to the root read each ancestor again.
+    if (KeptRowsCurrent() && m_kept.Size() < kKeptRowsLimit) m_kept.Add(record, false, true);
+    return record;
 }
 
 void ServerStore::BeginSnapshot() {
@@ -190,6 +194,19 @@ std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
     std::vector<ChildEntry> children;
     while (select->Step()) children.push_back({select->Text(0), static_cast<int32_t>(select->Int(1))});
     return children;
+}
+
+// Root properties change only with the site, which an import brings into an empty database.
+const absl::flat_hash_set<std::string>& ServerStore::Recyclers() {
+    if (!m_recyclers) {
+        absl::flat_hash_set<std::string> recyclers;
+        for (const auto& entry : kNodeTypeNames)
+            if (!entry.recyclerProperty.empty())
+                if (auto guid = RootProperty(std::string(entry.recyclerProperty)); !guid.empty())
+                    recyclers.insert(std::move(guid));
+        m_recyclers = std::move(recyclers);
+    }
+    return *m_recyclers;
 }
 
 const std::string& ServerStore::RootGuid() {

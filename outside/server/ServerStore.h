@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <absl/container/flat_hash_map.h>
+#include <absl/container/flat_hash_set.h>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,7 @@ public:
     }
     const std::string& RootGuid();                     // NoSite when nothing was imported
     std::string RootProperty(const std::string& name);  // empty when absent
+    const absl::flat_hash_set<std::string>& Recyclers();  // the GUIDs of the site's recyclers
 
     // Live node states, so that a write can make their next read come from the database.
     void Track(const std::string& guid, const std::shared_ptr<NodeState>& state) { m_live[guid] = state; }
@@ -83,6 +85,7 @@ public:
     // The site changed or the cache was dropped: the root and every row read ahead are forgotten.
     void ForgetRoot() {
         m_rootGuid.clear();
+        m_recyclers.reset();
         ForgetReadAhead();
     }
 
@@ -97,6 +100,7 @@ private:
     OptionHistory m_optionLog;
     bool m_compact = false;
     std::string m_rootGuid;
+    std::optional<absl::flat_hash_set<std::string>> m_recyclers;
     absl::flat_hash_map<std::string, std::weak_ptr<NodeState>> m_live;
     void ForgetReadAhead() {
         m_kept.Clear();

@@ -5,8 +5,6 @@
 #include "server/ServerObject.h"
 #include "server/ServerStore.h"
 
-#include <unordered_set>
-
 namespace outside {
 
 namespace {
@@ -72,10 +70,7 @@ bool ServerUtilityObject::IsInRecycler(const com::Ptr<ox::Session>&, const com::
                                        const com::Ptr<ox::Node>& node) {
     ServerStore& store = StoreOf(server);
     store.Enter(Operation::IsInRecycler);
-    std::unordered_set<std::string> recyclers;
-    for (const auto& entry : kNodeTypeNames)
-        if (!entry.recyclerProperty.empty())
-            if (auto guid = store.RootProperty(std::string(entry.recyclerProperty)); !guid.empty()) recyclers.insert(guid);
+    const auto& recyclers = store.Recyclers();
     std::string ancestor = NodeOf(node).State().Record().parent;
     while (!ancestor.empty()) {
         if (recyclers.contains(ancestor)) return true;

@@ -442,6 +442,39 @@ TEST_F(GuiFixture, the_status_bar_shows_the_busy_state) {
     EXPECT_EQ(m_window->statusBar()->currentMessage(), "Ready");
 }
 
+// Records each paint of the status bar with its message and how many child lists the server had
+// counted by then.
+class StatusPaints : public QObject {
+public:
+    StatusPaints(QStatusBar& bar, outside::ContentServer& content) : m_bar(bar), m_content(content) {
+        bar.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_bar && event->type() == QEvent::Paint)
+            paints.emplace_back(m_bar.currentMessage().toStdString(), m_content.Calls().Count("Children.Count"));
+        return false;
+    }
+    std::vector<std::pair<std::string, int64_t>> paints;
+
+private:
+    QStatusBar& m_bar;
+    outside::ContentServer& m_content;
+};
+
+TEST_F(GuiFixture, opening_a_container_paints_the_busy_state_before_the_list_is_filled) {
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, ExpandButton(kChannels));
+    qt_test::Settle();
+    const StatusPaints recorded(*m_window->statusBar(), Host().Content());
+    const int64_t countsBefore = Host().Content().Calls().Count("Children.Count");
+    QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, TreeRow(kNews));
+    ASSERT_EQ(Host().List().CurrentContainerKey(), kNews);
+    EXPECT_GT(Host().Content().Calls().Count("Children.Count"), countsBefore) << "the fill counted the children";
+    ASSERT_FALSE(recorded.paints.empty());
+    EXPECT_EQ(recorded.paints.front(), std::make_pair(std::string("Working..."), countsBefore));
+    qt_test::Settle();
+    EXPECT_EQ(m_window->statusBar()->currentMessage(), "Ready");
+}
+
 TEST_F(GuiFixture, file_open_recent_opens_a_recent_package_in_a_dock_of_usable_size_whose_panes_fill_it) {
     const std::string landing = std::string(DESKHOST_SAMPLES) + "/landing-pages.qop";
     const std::string site = std::string(DESKHOST_SAMPLES) + "/site-export.qop";
