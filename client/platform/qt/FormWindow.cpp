@@ -120,21 +120,28 @@ void FormWindow::PlaceAtStartUp() {
     setGeometry(placed);
 }
 
-// Centred on the owner: the window of the form given as owner, else the program's active window
-// (the one the person asked from), else the screen. A modal dialog left to the system's default
-// opens centred on its owner too, as desktops place a dialog over the window that asked for it.
+// A modal dialog left to the system's default opens centred on its owner, as desktops place a
+// dialog over the window that asked for it.
 QRect FormWindow::StartUpArea() const {
     const bool dialogDefault = m_form->IsModal() && m_form->StartUp() == controls::StartUpPosition::WindowsDefault;
-    const controls::StartUpPosition position = dialogDefault ? controls::StartUpPosition::CenterOwner : m_form->StartUp();
-    if (position == controls::StartUpPosition::CenterOwner) {
-        const com::Ptr<controls::Form> ownerForm = com::Query<controls::Form>(m_form->Owner());
-        const QWidget* owner = ownerForm ? FormWindow::Of(*ownerForm) : QApplication::activeWindow();
-        if (owner && owner != this && owner->isVisible()) return owner->geometry();
+    switch (dialogDefault ? controls::StartUpPosition::CenterOwner : m_form->StartUp()) {
+        case controls::StartUpPosition::CenterOwner:
+            if (const QWidget* owner = OwnerWindow()) return owner->geometry();
+            [[fallthrough]];  // no owner shown: the screen
+        case controls::StartUpPosition::CenterScreen: {
+            const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+            return shownOn ? shownOn->availableGeometry() : QRect();
+        }
+        default: return {};
     }
-    if (position != controls::StartUpPosition::CenterOwner && position != controls::StartUpPosition::CenterScreen)
-        return {};
-    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    return shownOn ? shownOn->availableGeometry() : QRect();
+}
+
+// The window of the form given as owner, else the program's active window (the one the person
+// asked from); nothing when neither is shown.
+const QWidget* FormWindow::OwnerWindow() const {
+    const com::Ptr<controls::Form> ownerForm = com::Query<controls::Form>(m_form->Owner());
+    const QWidget* owner = ownerForm ? FormWindow::Of(*ownerForm) : QApplication::activeWindow();
+    return owner && owner != this && owner->isVisible() ? owner : nullptr;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

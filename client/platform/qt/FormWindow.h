@@ -43,6 +43,7 @@ private:
     QMargins BesidesClientArea() const;  // the menu bar
     void PlaceAtStartUp();
     QRect StartUpArea() const;  // what the window is centred on; empty: where the form says
+    const QWidget* OwnerWindow() const;
 
     com::Ptr<controls::Form> m_form;
     QMenuBar* m_menuBar;
