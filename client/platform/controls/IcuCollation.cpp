@@ -9,6 +9,12 @@
 
 namespace controls {
 
+namespace {
+icu::UnicodeString Unicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+}  // namespace
+
 IcuCollation::IcuCollation(std::string_view posixName)
     : m_order(Make(posixName, icu::Collator::SECONDARY)), m_matching(Make(posixName, icu::Collator::PRIMARY)) {}
 
@@ -26,12 +32,15 @@ std::unique_ptr<icu::Collator> IcuCollation::Make(std::string_view posixName,
 }
 
 std::string IcuCollation::SortKey(std::string_view text) const {
-    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    const icu::UnicodeString unicode = Unicode(text);
     std::string key(static_cast<std::size_t>(unicode.length()) * 4 + 16, '\0');
-    int32_t length = m_order->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    const auto written = [&] {
+        return m_order->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    };
+    int32_t length = written();
     if (static_cast<std::size_t>(length) > key.size()) {
         key.resize(static_cast<std::size_t>(length));
-        length = m_order->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), length);
+        length = written();
     }
     key.resize(static_cast<std::size_t>(length));
     return key;
@@ -40,8 +49,8 @@ std::string IcuCollation::SortKey(std::string_view text) const {
 // Compares the prefix with ever longer beginnings of the text, since one letter may weigh as two
 // ("ß" and "ss") and a beginning that already sorts after the prefix cannot become equal to it.
 bool IcuCollation::StartsWith(std::string_view text, std::string_view prefix) const {
-    const icu::UnicodeString whole = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    const icu::UnicodeString wanted = icu::UnicodeString::fromUTF8(icu::StringPiece(prefix.data(), static_cast<int32_t>(prefix.size())));
+    const icu::UnicodeString whole = Unicode(text);
+    const icu::UnicodeString wanted = Unicode(prefix);
     if (wanted.isEmpty()) return true;
     for (int32_t end = whole.moveIndex32(0, 1); end <= whole.length(); end = whole.moveIndex32(end, 1)) {
         UErrorCode status = U_ZERO_ERROR;

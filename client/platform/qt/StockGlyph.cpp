@@ -24,19 +24,33 @@ struct Glyph {
     int hue;  // of the shape; marks have their own colours
 };
 constexpr std::array kGlyphs{
-    Glyph{"Folder", Shape::Folder, Mark::None, 45},          Glyph{"Channel", Shape::Folder, Mark::None, 210},         Glyph{"ImportantChannel", Shape::Folder, Mark::Star, 210},
-    Glyph{"ResourceGallery", Shape::Gallery, Mark::Picture, 30}, Glyph{"ControlGallery", Shape::Gallery, Mark::Dot, 280},
-    Glyph{"TemplateGallery", Shape::Gallery, Mark::Pencil, 160}, Glyph{"UserRoleGallery", Shape::People, Mark::None, 0},
-    Glyph{"Administrators", Shape::People, Mark::Star, 0},    Glyph{"Authors", Shape::People, Mark::Pencil, 0},
-    Glyph{"Editors", Shape::People, Mark::Check, 0},          Glyph{"Moderators", Shape::People, Mark::NoEntry, 0},
-    Glyph{"Resource Managers", Shape::People, Mark::Picture, 0}, Glyph{"Template Designers", Shape::People, Mark::Plus, 0},
-    Glyph{"Subscribers", Shape::People, Mark::Clock, 0},      Glyph{"Control", Shape::Control, Mark::None, 280},
-    Glyph{"Template", Shape::Template, Mark::None, 160},      Glyph{"New", Shape::Page, Mark::Plus, 220},
-    Glyph{"Saved", Shape::Page, Mark::Dot, 220},              Glyph{"Waiting", Shape::Page, Mark::Hourglass, 220},
-    Glyph{"Approved", Shape::Page, Mark::Check, 220},         Glyph{"Declined", Shape::Page, Mark::NoEntry, 220},
-    Glyph{"Published", Shape::Page, Mark::DiscCheck, 220},    Glyph{"Expired", Shape::Page, Mark::Clock, 220},
-    Glyph{"Page Expired", Shape::PostingPage, Mark::Clock, 220}, Glyph{"Page Deleted", Shape::PostingPage, Mark::Cross, 220},
-    Glyph{"RECYCLE", Shape::Bin, Mark::None, 0},              Glyph{"RECYCLE_NONEMPTY", Shape::Bin, Mark::Full, 0},
+    Glyph{"Folder", Shape::Folder, Mark::None, 45},
+    Glyph{"Channel", Shape::Folder, Mark::None, 210},
+    Glyph{"ImportantChannel", Shape::Folder, Mark::Star, 210},
+    Glyph{"ResourceGallery", Shape::Gallery, Mark::Picture, 30},
+    Glyph{"ControlGallery", Shape::Gallery, Mark::Dot, 280},
+    Glyph{"TemplateGallery", Shape::Gallery, Mark::Pencil, 160},
+    Glyph{"UserRoleGallery", Shape::People, Mark::None, 0},
+    Glyph{"Administrators", Shape::People, Mark::Star, 0},
+    Glyph{"Authors", Shape::People, Mark::Pencil, 0},
+    Glyph{"Editors", Shape::People, Mark::Check, 0},
+    Glyph{"Moderators", Shape::People, Mark::NoEntry, 0},
+    Glyph{"Resource Managers", Shape::People, Mark::Picture, 0},
+    Glyph{"Template Designers", Shape::People, Mark::Plus, 0},
+    Glyph{"Subscribers", Shape::People, Mark::Clock, 0},
+    Glyph{"Control", Shape::Control, Mark::None, 280},
+    Glyph{"Template", Shape::Template, Mark::None, 160},
+    Glyph{"New", Shape::Page, Mark::Plus, 220},
+    Glyph{"Saved", Shape::Page, Mark::Dot, 220},
+    Glyph{"Waiting", Shape::Page, Mark::Hourglass, 220},
+    Glyph{"Approved", Shape::Page, Mark::Check, 220},
+    Glyph{"Declined", Shape::Page, Mark::NoEntry, 220},
+    Glyph{"Published", Shape::Page, Mark::DiscCheck, 220},
+    Glyph{"Expired", Shape::Page, Mark::Clock, 220},
+    Glyph{"Page Expired", Shape::PostingPage, Mark::Clock, 220},
+    Glyph{"Page Deleted", Shape::PostingPage, Mark::Cross, 220},
+    Glyph{"RECYCLE", Shape::Bin, Mark::None, 0},
+    Glyph{"RECYCLE_NONEMPTY", Shape::Bin, Mark::Full, 0},
 };
 
 constexpr std::string_view kNoRights = "_NR";
@@ -54,7 +68,8 @@ Look LookOf(std::string_view name) {
         look.noRights = true;
         name.remove_suffix(kNoRights.size());
     }
-    for (const std::string_view candidate : {name, name.ends_with(kSelected) ? name.substr(0, name.size() - kSelected.size()) : name})
+    const std::string_view plain = name.ends_with(kSelected) ? name.substr(0, name.size() - kSelected.size()) : name;
+    for (const std::string_view candidate : {name, plain})
         for (const Glyph& glyph : kGlyphs)
             if (glyph.name == candidate) {
                 look.glyph = glyph;
@@ -173,7 +188,8 @@ void DrawMark(QPainter& p, Mark mark) {
         break;
     case Mark::Hourglass:
         pen(QColor(0xB4, 0x6A, 0x00), 1.2);
-        p.drawPolygon(QPolygonF({c + QPointF(-2.2, -3), c + QPointF(2.2, -3), c + QPointF(-2.2, 3), c + QPointF(2.2, 3)}));
+        p.drawPolygon(
+            QPolygonF({c + QPointF(-2.2, -3), c + QPointF(2.2, -3), c + QPointF(-2.2, 3), c + QPointF(2.2, 3)}));
         break;
     case Mark::Check:
         pen(QColor(0x1E, 0x8E, 0x3E), 1.8);
@@ -207,7 +223,8 @@ void DrawMark(QPainter& p, Mark mark) {
         break;
     case Mark::Picture:
         pen(QColor(0x1E, 0x6E, 0x9E), 1.1);
-        p.drawPolyline(QPolygonF({c + QPointF(-3, 2), c + QPointF(-1, -1), c + QPointF(0.5, 1), c + QPointF(1.5, 0), c + QPointF(3, 2)}));
+        p.drawPolyline(QPolygonF(
+            {c + QPointF(-3, 2), c + QPointF(-1, -1), c + QPointF(0.5, 1), c + QPointF(1.5, 0), c + QPointF(3, 2)}));
         break;
     case Mark::Full:
         pen(QColor(0x50, 0x50, 0x58), 1);
