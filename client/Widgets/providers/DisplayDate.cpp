@@ -1,6 +1,8 @@
 #include "DisplayDate.h"
 
+#include "com/UserLocale.h"
 #include "controls/Locale.h"
+#include "controls/LocaleDate.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +69,10 @@ constexpr std::array kLocaleFormats{
 
 constexpr int32_t kFallbackLocale = 1033;
 
+bool HasFormats(int32_t localeId) {
+    return std::ranges::find(kLocaleFormats, localeId, &LocaleFormats::localeId) != kLocaleFormats.end();
+}
+
 const LocaleFormats& FormatsOf(int32_t localeId) {
     const auto found = std::ranges::find(kLocaleFormats, localeId, &LocaleFormats::localeId);
     if (found != kLocaleFormats.end()) return *found;
@@ -120,6 +126,11 @@ std::string FormatGeneralDate(com::Date date, int32_t localeId) {
 
 namespace Panelkit {
 
-std::string FormatDisplayDate(com::Date date) { return FormatGeneralDate(date, controls::Locale::UserTimeLCID()); }
+// The classic formats where the time locale has them, else the locale's own from its data.
+std::string FormatDisplayDate(com::Date date) {
+    if (const auto localeId = controls::Locale::UserTimeLCID(); localeId && HasFormats(*localeId))
+        return FormatGeneralDate(date, *localeId);
+    return controls::FormatLocaleDate(date, com::UserLocaleName(com::LocaleCategory::Time));
+}
 
 }  // namespace Panelkit

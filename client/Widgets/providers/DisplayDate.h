@@ -11,7 +11,8 @@ namespace Panelkit {
 
 // In the locale with that identifier; a locale without its own formats uses those of 1033.
 std::string FormatGeneralDate(com::Date date, int32_t localeId);
-// In the user's time locale (LC_TIME, with its region).
+// In the user's time locale (LC_TIME, with its region): by the table where the locale has an
+// identifier of its own there, else as the locale's data (ICU) writes dates.
 std::string FormatDisplayDate(com::Date date);
 
 }  // namespace Panelkit

@@ -7,6 +7,7 @@
 #include "controls/MessageBox.h"
 #include "controls/Screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <mutex>
@@ -84,6 +85,13 @@ constexpr std::array kLocales{
     LocaleName{"en_IN", 16393}, LocaleName{"de_AT", 3079}, LocaleName{"de_CH", 2055}, LocaleName{"fr_CA", 3084},
     LocaleName{"fr_CH", 4108},
 };
+// The territories a language-alone entry above stands for; other territories of those languages
+// have no identifier of their own here.
+constexpr std::array<std::string_view, 29> kMainTerritories{
+    "zh_CN", "ja_JP", "ko_KR", "de_DE", "en_US", "cs_CZ", "hu_HU", "pl_PL", "ro_RO", "sk_SK",
+    "sl_SI", "el_GR", "he_IL", "ru_RU", "th_TH", "et_EE", "lv_LV", "lt_LT", "fr_FR", "it_IT",
+    "es_ES", "nl_NL", "pt_PT", "sv_SE", "da_DK", "fi_FI", "nb_NO", "tr_TR", "uk_UA",
+};
 constexpr int32_t kEnglishUS = 1033;
 
 std::mutex g_localeMutex;
@@ -102,6 +110,14 @@ int32_t Locale::IdentifierOf(std::string_view posixName) {
     return Lookup(base.substr(0, base.find('_'))).value_or(kEnglishUS);
 }
 
+std::optional<int32_t> Locale::OwnIdentifierOf(std::string_view posixName) {
+    const std::string_view base = posixName.substr(0, posixName.find_first_of(".@"));
+    if (base.empty() || base == "C" || base == "POSIX") return kEnglishUS;
+    if (const auto exact = Lookup(base)) return exact;
+    if (std::ranges::find(kMainTerritories, base) == kMainTerritories.end()) return std::nullopt;
+    return Lookup(base.substr(0, base.find('_')));
+}
+
 int32_t Locale::UserDefaultLCID() {
     {
         const std::lock_guard lock(g_localeMutex);
@@ -112,12 +128,12 @@ int32_t Locale::UserDefaultLCID() {
     return kEnglishUS;
 }
 
-int32_t Locale::UserTimeLCID() {
+std::optional<int32_t> Locale::UserTimeLCID() {
     {
         const std::lock_guard lock(g_localeMutex);
-        if (g_localeOverride) return *g_localeOverride;
+        if (g_localeOverride) return g_localeOverride;
     }
-    return IdentifierOf(com::UserLocaleName(com::LocaleCategory::Time));
+    return OwnIdentifierOf(com::UserLocaleName(com::LocaleCategory::Time));
 }
 
 void Locale::SetOverride(std::optional<int32_t> lcid) {

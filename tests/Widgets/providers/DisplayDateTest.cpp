@@ -50,7 +50,10 @@ TEST(DisplayDateTest, display_dates_follow_lc_time_with_its_region) {
     ::unsetenv("LC_ALL");
     ::setenv("LANG", "en_US.UTF-8", 1);
     for (const Case& c : {Case{"en_AU.UTF-8", "7/03/2025 2:05:09 PM"}, Case{"uk_UA.UTF-8", "07.03.2025 14:05:09"},
-                          Case{"de_DE.UTF-8", "07.03.2025 14:05:09"}, Case{"C", "3/7/2025 2:05:09 PM"}}) {
+                          Case{"de_DE.UTF-8", "07.03.2025 14:05:09"}, Case{"C", "3/7/2025 2:05:09 PM"},
+                          // Territories the table lacks write dates as their locale data has them.
+                          Case{"en_NZ.UTF-8", "7/03/2025 2:05:09\u202Fpm"}, Case{"de_LU.UTF-8", "7.3.2025 14:05:09"},
+                          Case{"vi_VN", "7/3/2025 14:05:09"}}) {
         ::setenv("LC_TIME", c.lcTime, 1);
         EXPECT_EQ(Panelkit::FormatDisplayDate(kAfternoon), c.text) << c.lcTime;
         EXPECT_EQ(controls::Locale::UserDefaultLCID(), 1033);

@@ -81,6 +81,10 @@ TEST(Locale, identifier_comes_from_the_environment_names) {
                           Case{"th_TH", 1054}, Case{"lt_LT", 1063}, Case{"en_AU.UTF-8", 3081}, Case{"en_NZ", 1033},
                           Case{"uk_UA.UTF-8", 1058}, Case{"C", 1033}, Case{"", 1033}})
         EXPECT_EQ(Locale::IdentifierOf(c.name), c.lcid) << c.name;
+    for (const auto& [name, own] : {std::pair<const char*, std::optional<int32_t>>{"de_DE.UTF-8", 1031}, {"de", 1031},
+                                    {"de_LU", std::nullopt}, {"en_AU", 3081}, {"en_NZ", std::nullopt}, {"C", 1033},
+                                    {"vi_VN", std::nullopt}})
+        EXPECT_EQ(Locale::OwnIdentifierOf(name), own) << name;
     Locale::SetOverride(1041);
     EXPECT_EQ(Locale::UserDefaultLCID(), 1041);
     Locale::SetOverride(std::nullopt);
