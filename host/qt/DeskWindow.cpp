@@ -54,7 +54,8 @@ DeskWindow::DeskWindow(DeskHost& host)
     AddPackageDock();
     AddFileMenu();
     SizeFromGeometry();
-    m_dockSized = m_memory.Restore(*this);
+    // A dock the last run never showed kept no size worth taking back.
+    m_dockSized = m_memory.Restore(*this) && !m_packageDock->isHidden();
     m_packageDock->setVisible(!m_host.Packages().ShownFile().empty());
     m_host.SetMenuPresenter(this);
     m_host.MainWindow()->Frame().ObserveBusy([window = QPointer<DeskWindow>(this)](bool busy) {

@@ -507,15 +507,18 @@ TEST_F(GuiFixture, file_open_recent_opens_a_recent_package_in_a_dock_of_usable_s
 
 TEST_F(GuiFixture, the_windows_place_and_dock_come_back_and_a_place_off_every_screen_moves_onto_one) {
     m_runner->RunLine("package " + std::string(DESKHOST_SAMPLES) + "/landing-pages.qop");
-    m_window->findChild<QDockWidget*>("packageDock")->show();
+    auto* dock = m_window->findChild<QDockWidget*>("packageDock");
+    dock->show();
+    m_window->resizeDocks({dock}, {150}, Qt::Vertical);
     m_window->move(30, 40);
     qt_test::Settle();
     const QPoint place = m_window->pos();
+    const int dockHeight = dock->height();
     m_window.reset();
     deskhost::DeskWindow again(Host());
     qt_test::ShowAndWait(again);
     EXPECT_EQ(again.pos(), place);
-    EXPECT_TRUE(again.findChild<QDockWidget*>("packageDock")->isVisible()) << "the dock as it was, its package shown";
+    EXPECT_EQ(again.findChild<QDockWidget*>("packageDock")->height(), dockHeight) << "the dock as it was";
 
     const com::Ptr<ox::Settings> settings = Host().MainWindow()->Settings();
     settings->SetItem("MainWindowLeft", 90000);
