@@ -69,6 +69,13 @@ public:
         EnsureOrder();
         ForEachChild(visit);
     }
+    // The same in the order last shown, without sorting a stale order first: for walks that do not
+    // show the order (what a branch holds, by key).
+    template <class Visit>
+    void VisitChildrenAsStored(Visit&& visit) const {
+        RequireLive();
+        ForEachChild(visit);
+    }
     bool IsInTree() const { return m_tree != nullptr; }
     // Asks for what a view reads of the node ahead of use, so that a view walking many rows
     // overlaps their cache misses.

@@ -1,5 +1,7 @@
 #include "controls/TreeBranchState.h"
 
+#include <algorithm>
+
 namespace controls {
 
 namespace {
@@ -20,7 +22,8 @@ struct Visited {
 }  // namespace
 
 // Depth first without recursion, over the branches that were read (a keyless child is the
-// placeholder of one that was not); a closed branch counts only when it holds an open one.
+// placeholder of one that was not); a closed branch counts only when it holds an open one. Only
+// parents before children matters, so no branch is sorted for the walk.
 TreeBranchState TreeBranchState::Of(const TreeView& tree, const Node& top) {
     std::vector<Visited> visited;
     std::vector<std::pair<const Node*, int>> pending{{&top, -1}};
@@ -30,8 +33,9 @@ TreeBranchState TreeBranchState::Of(const TreeView& tree, const Node& top) {
         if (node->Key().empty()) continue;
         const int index = static_cast<int>(visited.size());
         visited.push_back({node, parent, node->Expanded()});
-        const std::vector<com::Ptr<Node>> children = node->ChildNodes();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) pending.emplace_back(child->Get(), index);
+        const std::size_t first = pending.size();
+        node->VisitChildrenAsStored([&](const Node& child) { pending.emplace_back(&child, index); });
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());  // first child on top
     }
     for (auto entry = visited.rbegin(); entry != visited.rend(); ++entry)
         if (entry->needed && entry->parent >= 0) visited[static_cast<std::size_t>(entry->parent)].needed = true;
