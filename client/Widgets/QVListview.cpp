@@ -305,7 +305,9 @@ void QVListview::Fill(const std::string& containerKey, bool refresh) {
 // The provider is read once for Count and twice for Item per shown key. The empty message counts
 // every key of the provider, so a container whose keys are all refused shows no message.
 void QVListview::FillItems(const std::string& containerKey, bool refresh) {
-    const KeptSelection kept = refresh && containerKey == m_containerKey ? KeepSelection(*m_list) : KeptSelection{};
+    // Filling the container shown again (a refresh, or a host showing it again after a change)
+    // keeps what the person had selected and scrolled to.
+    const KeptSelection kept = containerKey == m_containerKey ? KeepSelection(*m_list) : KeptSelection{};
     m_list->Clear();
     m_containerKey = containerKey;
     const com::Ptr<IPopulate> provider = m_provider;

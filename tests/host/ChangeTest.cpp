@@ -126,6 +126,23 @@ TEST_F(ChangeFixture, refresh_after_the_pressed_node_moved_within_the_tree_refre
     EXPECT_TRUE(Host().TreeModel().Find(kMatchReport)->Selected());
 }
 
+// Refresh (the menu, F5) reads both views again and leaves them as the person had them.
+TEST_F(ChangeFixture, refresh_keeps_open_branches_selection_and_top_rows_of_both_views) {
+    Step("expand /Channels\nexpand /Channels/Sport\nexpand /Channels/Weather\nclick /Channels/Sport\n"
+         "select \"/Channels/Sport/Match Report\"\nclick /Channels\nselect /Channels/Weather\n");
+    controls::TreeView& tree = Host().TreeModel();
+    controls::ListView& list = Host().ListModel();
+    tree.SetFirstVisible(tree.Find(kMatchReport));
+    list.SetFirstVisible(list.Find(kWeather));
+    Host().Content().Rename(kSport, "Sports");  // behind the views
+    Step("refresh\n");
+    EXPECT_EQ(tree.Find(kSport)->Text(), "Sports") << "read again";
+    EXPECT_TRUE(tree.Find(kSport)->Expanded() && tree.Find(kWeather)->Expanded());
+    EXPECT_EQ(tree.FirstVisible()->Key(), kMatchReport);
+    EXPECT_EQ(list.SelectedItem()->Key(), kWeather);
+    EXPECT_EQ(list.FirstVisible()->Key(), kWeather);
+}
+
 // A node moved onto a branch the tree has read comes back there as the person had it.
 TEST_F(ChangeFixture, a_branch_moved_in_the_tree_stays_open_selected_and_on_top_under_its_new_parent) {
     Step("expand /Channels\nexpand /Channels/Sport\nexpand /Channels/Weather\nclick /Channels/Weather\n");
