@@ -103,6 +103,12 @@ void HostWindow::ShowDialog() {
     request.height = SizeOr(*m_properties, "MODAL_DIALOG_HEIGHT", m_definition->height);
     request.control = control;
     for (const DialogButton& button : m_definition->buttons) request.buttons.push_back(button.caption);
+    const std::string placeName = request.title + ".Placement";  // in the main store, kept between runs
+    const com::Ptr<ox::Settings> kept = m_frame->Settings();
+    if (kept && kept->Exists(placeName) && kept->Item(placeName).IsString())
+        request.place = controls::ParseWindowPlace(kept->Item(placeName).ToString());
+    std::optional<controls::WindowPlace> closedAt;
+    request.closedAt = [&closedAt](const controls::WindowPlace& place) { closedAt = place; };
     std::vector<bool> clicked;
     try {
         clicked = controls::RequireUserDriver("the dialog \"" + request.title + "\"").FramedDialog(request);
@@ -112,6 +118,7 @@ void HostWindow::ShowDialog() {
     }
     for (std::size_t i = 0; i < m_definition->buttons.size() && i < clicked.size(); ++i)
         if (clicked[i]) m_properties->SetItem(AnswerName(m_definition->buttons[i].answer), true);
+    if (kept && closedAt) kept->SetItem(placeName, com::Variant(controls::TextOf(*closedAt)));  // after the answers
 }
 
 void HostWindow::CloseControl() {

@@ -270,6 +270,30 @@ TEST_F(HostWindowTest, modal_dialog_initialises_the_control_shows_it_and_writes_
     EXPECT_FALSE(frame->Properties()->Exists("MODAL_DIALOG_BUTTON3_CLICKED"));
 }
 
+TEST_F(HostWindowTest, a_dialog_opens_where_the_person_left_it_in_an_earlier_run) {
+    const std::string name = "Pick a gallery.Placement";
+    const struct {
+        std::optional<std::string> stored;
+        std::optional<controls::WindowPlace> offered;
+    } cases[] = {
+        {std::nullopt, std::nullopt},
+        {"1500,-300,9000,6000", controls::WindowPlace{1500, -300, 9000, 6000}},
+        {"1500,-300,9000", std::nullopt},  // cut short: the dialog opens over its owner
+    };
+    for (const auto& run : cases) {
+        if (run.stored) m_main->Settings()->SetItem(name, *run.stored);
+        auto frame = FrameFor("OutsideTest.ProbeControl");
+        m_driver.QueueFramedDialog([](const controls::FramedDialogRequest& request) {
+            request.closedAt({3000, 2400, 9015, 6015});  // where the person moved it
+            return std::vector<bool>{true, false};
+        });
+        frame->ShowModal();
+        EXPECT_EQ(m_driver.FramedDialogs().back().place, run.offered) << run.stored.value_or("none");
+        EXPECT_EQ(m_main->Settings()->Item(name).ToString(), "3000,2400,9015,6015");
+        EXPECT_TRUE(frame->Properties()->Item("MODAL_DIALOG_BUTTON1_CLICKED").ToBool());
+    }
+}
+
 TEST_F(HostWindowTest, modeless_dialog_keeps_its_control_until_the_window_goes) {
     {
         auto frame = FrameFor("OutsideTest.ProbeControl");

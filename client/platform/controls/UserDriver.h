@@ -10,8 +10,10 @@
 
 #include "com/Error.h"
 #include "com/Ptr.h"
+#include "controls/WindowPlace.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,6 +97,8 @@ struct FramedDialogRequest {
     int32_t height = 0;
     com::Ptr<com::Unknown> control;    // the hosted control object
     std::vector<std::string> buttons;  // captions, left to right
+    std::optional<WindowPlace> place;  // where the person left it last; nothing: over its owner
+    std::function<void(const WindowPlace&)> closedAt;  // told where it was when it closed
 };
 
 class UserDriver {

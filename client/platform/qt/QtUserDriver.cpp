@@ -2,6 +2,7 @@
 
 #include "qt/BrowserView.h"
 #include "qt/FormWindow.h"
+#include "qt/ScreenPlacement.h"
 #include "qt/Twips.h"
 #include "qt/ViewFactory.h"
 
@@ -194,6 +195,9 @@ std::vector<bool> QtUserDriver::FramedDialog(const controls::FramedDialogRequest
     dialog.setWindowTitle(QString::fromStdString(request.title));
     if (request.width > 0 && request.height > 0)
         dialog.resize(ToPixels(static_cast<float>(request.width)), ToPixels(static_cast<float>(request.height)));
+    if (const std::optional<controls::WindowPlace>& place = request.place)
+        dialog.setGeometry(OnScreen(ToPixels(static_cast<float>(place->left), static_cast<float>(place->top),
+                                             static_cast<float>(place->width), static_cast<float>(place->height))));
     auto* layout = new QVBoxLayout(&dialog);
     if (const com::Ptr<controls::Control> control = com::Query<controls::Control>(request.control))
         if (QWidget* view = CreateView(control, &dialog)) layout->addWidget(view, 1);
@@ -210,6 +214,11 @@ std::vector<bool> QtUserDriver::FramedDialog(const controls::FramedDialogRequest
     }
     layout->addLayout(row);
     dialog.exec();
+    if (request.closedAt) {
+        const QRect shown = dialog.geometry();
+        const auto twips = [](int pixels) { return static_cast<int32_t>(ToTwips(pixels)); };
+        request.closedAt({twips(shown.x()), twips(shown.y()), twips(shown.width()), twips(shown.height())});
+    }
     return clicked;
 }
 

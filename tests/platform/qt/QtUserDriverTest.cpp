@@ -172,6 +172,20 @@ TEST(QtUserDriver, framed_dialog_reports_which_button_was_clicked) {
     });
     EXPECT_EQ(driver.FramedDialog(request), (std::vector<bool>{false, true}));
     EXPECT_EQ(shownText, "Pick an editor");
+
+    // Opened where the person left it last, and telling where it was when it closed.
+    request.place = controls::WindowPlace{1500, 1200, 4500, 3000};
+    std::optional<controls::WindowPlace> closedAt;
+    request.closedAt = [&closedAt](const controls::WindowPlace& place) { closedAt = place; };
+    QRect shown;
+    qt_test::WhenModal([&](QWidget* modal) {
+        shown = modal->geometry();
+        modal->move(modal->pos() + QPoint(20, 10));
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(driver.FramedDialog(request), (std::vector<bool>{false, false}));
+    EXPECT_EQ(shown, QRect(100, 80, 300, 200));
+    EXPECT_EQ(closedAt, (controls::WindowPlace{1800, 1350, 4500, 3000}));
 }
 
 TEST(QtUserDriver, busy_state_and_hourglass_show_the_wait_cursor_until_both_end) {
