@@ -1,9 +1,10 @@
 #pragma once
 // TypeAhead: where typing letters moves the selection in a tree or list. The characters typed
 // close together make a prefix; the next shown item whose text starts with it as the person's
-// locale collates (Collation: case ignored, and accents where the locale ignores them) is the target, searched from the current item on and wrapping round.
-// The same letter typed again moves on to the next item starting with it. A pause longer than
-// Pause starts a new prefix. The clock is given, so tests need not wait.
+// locale collates (Collation: case ignored, and accents where the locale ignores them) is the
+// target, searched from the current item on and wrapping round. The same letter typed again
+// moves on to the next item starting with it. A pause longer than Pause starts a new prefix.
+// The clock is given, so tests need not wait.
 
 #include <chrono>
 #include <cstddef>
