@@ -124,6 +124,9 @@ TEST(DesktopLook, stock_pictures_are_drawn_at_the_size_asked_and_states_differ_i
         const QPixmap large = icon.pixmap(48, 48);
         EXPECT_EQ(large.size(), QSize(48, 48)) << state;
         EXPECT_NE(large.toImage(), icon.pixmap(16, 16).scaled(48, 48).toImage()) << state << " is drawn, not enlarged";
+        const QPixmap dense = icon.pixmap(QSize(16, 16), 2.0);
+        EXPECT_EQ(dense.size(), QSize(32, 32)) << state << " on a screen of two device pixels per pixel";
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0) << state;
         greys.push_back(GreyOf(icon, 24));
     }
     for (std::size_t i = 0; i < greys.size(); ++i)
