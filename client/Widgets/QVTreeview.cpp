@@ -18,7 +18,6 @@
 #include "com/Registry.h"
 #include "com/TextFold.h"
 
-
 namespace Panelkit {
 
 namespace Sites = OxCliCmn::Sites::QVTreeview;
