@@ -14,8 +14,7 @@ Ptr<Dispatch> DispatchOf(const Ptr<Unknown>& object) {
 }  // namespace
 
 Variant Invoke(const Ptr<Unknown>& object, std::string_view member, CallKind kind, std::span<Variant> args) {
-    Ptr<Dispatch> dispatch = DispatchOf(object);
-    return dispatch->Invoke(dispatch->IdOfName(member), kind, args);
+    return DispatchOf(object)->InvokeByName(member, kind, args);
 }
 
 Variant Invoke(const Ptr<Unknown>& object, DispId id, CallKind kind, std::span<Variant> args) {

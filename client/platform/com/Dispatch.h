@@ -28,6 +28,11 @@ public:
     virtual DispId IdOfName(std::string_view name) const = 0;
     // Calls the member; arguments the member takes by reference are written back into args.
     virtual Variant Invoke(DispId id, CallKind kind, std::span<Variant> args) = 0;
+    // Calls the member by name (IdOfName, then Invoke); an object in another process does both
+    // in one round trip.
+    virtual Variant InvokeByName(std::string_view name, CallKind kind, std::span<Variant> args) {
+        return Invoke(IdOfName(name), kind, args);
+    }
     // Whether the member has an entry of exactly this kind, for a script host without type
     // information that must tell a method from a property before it calls. An object that
     // cannot tell answers true.

@@ -33,6 +33,7 @@ public:
     const std::string& UniqueName() const { return m_uniqueName; }
     void Serve(const std::string& busName);  // takes the well-known name a program is started for
     bool HasServedCalls() const { return m_servedCalls > 0; }
+    uint64_t ServedCalls() const { return m_servedCalls; }  // calls answered (releases are not)
     bool LendsNothing() const { return m_exports.Empty(); }
     bool Connected() const { return !m_disconnected; }  // false once the bus went away
 

@@ -56,24 +56,47 @@ void ServeCreate(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
     }, NoPlaceholders);
 }
 
+// Calls the lent object by the dispatch id, or by name when name is given, and answers the
+// result, for a call by name the member's dispatch id, and the arguments the call changed.
+void AnswerInvoke(Bus& bus, sdbus::MethodCall& call, const std::string& caller, uint64_t id, const std::string* name,
+                  com::DispId dispId, uint8_t kind, const std::vector<WireValue>& wireArgs) {
+    Answer(call, [&](sdbus::MethodReply& reply) {
+        const com::Ptr<com::Dispatch> object = com::Query<com::Dispatch>(bus.Exports().Find(id, caller));
+        if (!object) throw com::Error::Runtime(com::err::NotSupported);
+        if (name) dispId = object->IdOfName(*name);
+        Bus::Codec objects(bus, caller);
+        std::vector<com::Variant> args, passed;
+        for (const WireValue& wire : wireArgs) args.push_back(FromWire(wire, objects));
+        passed = args;
+        const com::Variant result = object->Invoke(dispId, static_cast<com::CallKind>(kind), args);
+        std::vector<sdbus::Struct<uint32_t, WireValue>> changed;
+        for (uint32_t i = 0; i < args.size(); ++i)
+            if (!SameValue(args[i], passed[i])) changed.emplace_back(i, ToWire(args[i], objects));
+        reply << ToWire(result, objects);
+        if (name) reply << dispId;
+        reply << changed;
+    }, [name](sdbus::MethodReply& reply) {
+        if (name) reply << com::DispId{0};
+        reply << std::vector<sdbus::Struct<uint32_t, WireValue>>();
+    });
+}
+
 void ServeInvoke(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
     uint64_t id = 0;
     com::DispId dispId = 0;
     uint8_t kind = 0;
     std::vector<WireValue> wireArgs;
     call >> id >> dispId >> kind >> wireArgs;
-    Answer(call, [&](sdbus::MethodReply& reply) {
-        const com::Ptr<com::Unknown> object = bus.Exports().Find(id, caller);
-        Bus::Codec objects(bus, caller);
-        std::vector<com::Variant> args, passed;
-        for (const WireValue& wire : wireArgs) args.push_back(FromWire(wire, objects));
-        passed = args;
-        const com::Variant result = com::Invoke(object, dispId, static_cast<com::CallKind>(kind), args);
-        std::vector<sdbus::Struct<uint32_t, WireValue>> changed;
-        for (uint32_t i = 0; i < args.size(); ++i)
-            if (!SameValue(args[i], passed[i])) changed.emplace_back(i, ToWire(args[i], objects));
-        reply << ToWire(result, objects) << changed;
-    }, [](sdbus::MethodReply& reply) { reply << std::vector<sdbus::Struct<uint32_t, WireValue>>(); });
+    AnswerInvoke(bus, call, caller, id, nullptr, dispId, kind, wireArgs);
+}
+
+void ServeInvokeByName(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
+    uint64_t id = 0;
+    std::string name;
+    uint8_t kind = 0;
+    std::vector<WireValue> wireArgs;
+    call >> id >> name >> kind >> wireArgs;
+    AnswerInvoke(bus, call, caller, id, &name, 0, kind, wireArgs);
 }
 
 void ServeIdOfName(Bus& bus, sdbus::MethodCall& call, const std::string& caller) {
@@ -113,6 +136,7 @@ void ServeRelease(Bus& bus, sdbus::MethodCall& call, const std::string& caller) 
 constexpr Method kMethods[] = {
     {"Create", "s", "(yxs)", ServeCreate},
     {"Invoke", "tiya(yxs)", "(yxs)a(u(yxs))", ServeInvoke},
+    {"InvokeByName", "tsya(yxs)", "(yxs)ia(u(yxs))", ServeInvokeByName},
     {"IdOfName", "ts", "(yxs)", ServeIdOfName},
     {"Supports", "ts", "b", ServeSupports},
     {"Release", "tu", "", ServeRelease},

@@ -4,6 +4,7 @@
 //
 //   Create(s classRef) -> ((yxs) object)
 //   Invoke(t id, i dispId, y kind, a(yxs) args) -> ((yxs) result, a(u(yxs)) changedArgs)
+//   InvokeByName(t id, s member, y kind, a(yxs) args) -> ((yxs) result, i dispId, a(u(yxs)) changedArgs)
 //   IdOfName(t id, s name) -> ((yxs) dispId)
 //   Supports(t id, s iid) -> (b answers)
 //   Release(t id, u count)   (no reply)

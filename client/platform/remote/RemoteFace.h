@@ -39,6 +39,9 @@ public:
     com::Variant Invoke(com::DispId id, com::CallKind kind, std::span<com::Variant> args) override {
         return m_remote->Invoke(id, kind, args);
     }
+    com::Variant InvokeByName(std::string_view name, com::CallKind kind, std::span<com::Variant> args) override {
+        return m_remote->InvokeByName(name, kind, args);
+    }
 
 protected:
     com::Variant Call(std::string_view member, std::vector<com::Variant> args = {}) {

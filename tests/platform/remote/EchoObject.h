@@ -26,6 +26,7 @@ public:
     com::Variant CallBack(com::Ptr<com::Unknown> object, std::string member, com::Variant argument);
     int32_t ProcessId();
     int32_t LiveObjects();  // objects alive in the server
+    int32_t ServedCalls();  // calls the server has answered, this one included
 
     static const com::DispatchTable<EchoObject>& Members();
 

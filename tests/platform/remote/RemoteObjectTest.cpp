@@ -79,6 +79,15 @@ TEST_F(RemoteObjectTest, calls_by_dispatch_id_and_property_kinds) {
     EXPECT_EQ(::test::ErrorNumberOf([&] { dispatch->IdOfName("NoSuchMember"); }), com::err::NotSupported);
 }
 
+TEST_F(RemoteObjectTest, a_call_by_name_is_one_round_trip_and_an_unknown_name_fails_with_438) {
+    const com::Ptr<com::Unknown> fresh = com::Registry::Instance().CreateObject("RemoteTest.Echo");
+    const int32_t before = com::GetProperty(echo, "ServedCalls").ToLong();
+    EXPECT_EQ(com::CallMethod(fresh, "Echo", {Variant("first")}).StringValue(), "first");
+    EXPECT_EQ(com::CallMethod(fresh, "ECHO", {Variant("again")}).StringValue(), "again");
+    EXPECT_EQ(com::GetProperty(echo, "ServedCalls").ToLong(), before + 3) << "two calls and this one";
+    EXPECT_EQ(::test::ErrorNumberOf([&] { com::CallMethod(fresh, "NoSuchMember"); }), com::err::NotSupported);
+}
+
 TEST_F(RemoteObjectTest, an_error_raised_in_the_server_arrives_with_number_source_and_description) {
     const com::Error error = ::test::ErrorOf([&] {
         com::CallMethod(echo, "Raise", {Variant(int32_t{-2147221104}), Variant("Pageview.Probe"), Variant("it broke: \xff:")});
