@@ -112,9 +112,6 @@ void ConfigHTMLEditor::Build() {
     m_elcMain->Add(m_frameNew);
     m_elcMain->Add(m_btnOk);
     m_elcMain->Add(m_btnCancel);
-    // Enter and Esc answer the dialog as in every other one.
-    m_btnOk->SetDefault(true);
-    m_btnCancel->SetCancel(true);
     m_form->Add(m_elcMain);
 }
 

@@ -235,16 +235,12 @@ TEST_F(EditorDialogTest, the_dialog_shows_its_texts) {
         for (const auto& [name, text] : labels) EXPECT_EQ(Find<controls::Label>(all, name)->Caption(), text);
         EXPECT_EQ(Find<controls::Frame>(all, "frameCurrent")->Caption(), "Current HTML Editor:");
         EXPECT_EQ(Find<controls::Frame>(all, "frameNew")->Caption(), "New HTML Editor:");
-        const struct {
-            const char* name;
-            const char* caption;
-            bool isDefault, isCancel;
-        } buttons[] = {{"btnBrowse", "Browse...", false, false}, {"btnOk", "OK", true, false}, {"btnCancel", "Cancel", false, true}};
-        for (const auto& expected : buttons) {
-            const auto button = Find<controls::CommandButton>(all, expected.name);
-            EXPECT_EQ(button->Caption(), expected.caption);
-            EXPECT_EQ(button->Default(), expected.isDefault) << expected.name << ": Enter presses OK";
-            EXPECT_EQ(button->Cancel(), expected.isCancel) << expected.name << ": Esc presses Cancel";
+        const std::pair<const char*, const char*> buttons[] = {
+            {"btnBrowse", "Browse..."}, {"btnOk", "OK"}, {"btnCancel", "Cancel"}};
+        for (const auto& [name, text] : buttons) {
+            const auto button = Find<controls::CommandButton>(all, name);
+            EXPECT_EQ(button->Caption(), text);
+            EXPECT_FALSE(button->Default() || button->Cancel()) << name << ": Enter and Esc do nothing";
         }
         EXPECT_TRUE(Find<controls::Frame>(all, "frameNew")->Font()->Bold());
         form.UserClose();

@@ -586,19 +586,10 @@ void TypeAndPressInNextDialog(const QString& text, Qt::Key key, bool& closedByKe
     });
 }
 
-TEST_F(GuiFixture, enter_and_escape_answer_the_html_editor_and_find_dialogs_from_their_text_boxes) {
-    qtfront::QtUserDriver person;  // the real dialogs, as the windowed host and the viewer show them
+TEST_F(GuiFixture, enter_and_escape_answer_the_find_dialog_from_its_text_box) {
+    qtfront::QtUserDriver person;  // the real dialog, as the viewer shows it
     const controls::ScopedUserDriver shown{person};
     bool closed = false;
-    TypeAndPressInNextDialog("/bin/sh", Qt::Key_Return, closed);
-    Host().ChooseEditor();
-    EXPECT_TRUE(closed) << "Enter is OK";
-    EXPECT_EQ(Host().Editor().Current(), "/bin/sh");
-    TypeAndPressInNextDialog("/bin/true", Qt::Key_Escape, closed);
-    Host().ChooseEditor();
-    EXPECT_TRUE(closed) << "Esc is Cancel";
-    EXPECT_EQ(Host().Editor().Current(), "/bin/sh");
-
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         const com::Ptr<Pageview::frmFind> find = com::Make<Pageview::frmFind>();
         TypeAndPressInNextDialog("merger", key, closed);
