@@ -24,6 +24,12 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ptr(Ptr<U>&& other) noexcept : m_raw(other.Detach()) {}
     ~Ptr() { Reset(); }
+    // Takes over a reference raw already holds (one a factory handed out), adding none.
+    static Ptr Adopt(T* raw) noexcept {
+        Ptr taken;
+        taken.m_raw = raw;
+        return taken;
+    }
 
     Ptr& operator=(Ptr other) noexcept {
         std::swap(m_raw, other.m_raw);
@@ -76,7 +82,7 @@ template <class T>
 Ptr<T> Query(Unknown* from) {
     if (!from || !from->Supports(T::IID)) return {};
     if (T* face = dynamic_cast<T*>(from)) return Ptr<T>(face);
-    const Ptr<Unknown> tearOff(from->TearOff(T::IID));
+    const Ptr<Unknown> tearOff = Ptr<Unknown>::Adopt(from->TearOff(T::IID));
     return Ptr<T>(dynamic_cast<T*>(tearOff.Get()));
 }
 

@@ -27,8 +27,8 @@ public:
     // True when the object answers the interface; IUnknown is always answered.
     virtual bool Supports(const Guid& iid) const;
     // A face the object answers through another object (a proxy's face in another process's
-    // object): a new object holding no reference yet, or null. Query asks it when the object
-    // supports a face it is not itself.
+    // object): a new object holding one reference, which the caller takes over, or null. Query
+    // asks it when the object supports a face it is not itself.
     virtual Unknown* TearOff(const Guid& iid);
 
     // Objects alive right now, across every library; tests use it to prove releases.

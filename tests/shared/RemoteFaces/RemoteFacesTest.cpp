@@ -49,4 +49,16 @@ TEST_F(RemoteFacesTest, writes_through_faces_reach_the_hosts_objects) {
     EXPECT_EQ(event->EventName(), "Modified");
 }
 
+// The server's face proxies let go of what they stand for once the call that made them ends: the
+// host's object is held by the host's reference alone again.
+TEST_F(RemoteFacesTest, an_object_taken_through_a_face_is_let_go_when_the_call_ends) {
+    const auto event = com::Make<outside::DbEventObject>();
+    event->SetPath(std::string("Database/") + guid::News + "/");
+    event->SetEventName("Added");
+    com::CallMethod(reader, "Rename", {Variant(event)});
+    // Answered after the releases the server sent when Rename ended: the bus keeps their order.
+    com::CallMethod(reader, "Note", {Variant(window), Variant("Zoom"), Variant(int32_t{100})});
+    EXPECT_EQ(event->RefCount(), 1u) << "the server still holds the event";
+}
+
 }  // namespace
