@@ -14,7 +14,7 @@ constexpr int32_t ControlDeleted = 35605;
 }
 
 Node::Node(TreeView* tree, std::string key, std::string text)
-    : m_tree(tree), m_key(std::move(key)), m_text(std::move(text)), m_foreColor(syscolor::WindowText) {}
+    : m_tree(tree), m_foreColor(syscolor::WindowText), m_key(std::move(key)), m_text(std::move(text)) {}
 
 void Node::RequireLive() const {
     if (!m_tree) throw com::Error(ControlDeleted, "Node", "Control has been deleted");
@@ -47,32 +47,34 @@ void Node::SetText(std::string text) {
 
 const com::Variant& Node::Tag() const {
     RequireLive();
-    return m_tag;
+    static const com::Variant none;
+    return m_tag ? *m_tag : none;
 }
 
 void Node::SetTag(com::Variant tag) {
     RequireLive();
-    m_tag = std::move(tag);
+    if (m_tag) *m_tag = std::move(tag);
+    else if (!tag.IsEmpty()) m_tag = std::make_unique<com::Variant>(std::move(tag));
 }
 
 const com::Variant& Node::Image() const {
     RequireLive();
-    return m_image;
+    return m_tree->m_imageValues.At(m_image);
 }
 
-void Node::SetImage(com::Variant image) { SetImageSlot(m_image, std::move(image)); }
+void Node::SetImage(com::Variant image) { SetImageSlot(m_image, image); }
 
 const com::Variant& Node::SelectedImage() const {
     RequireLive();
-    return m_selectedImage;
+    return m_tree->m_imageValues.At(m_selectedImage);
 }
 
-void Node::SetSelectedImage(com::Variant image) { SetImageSlot(m_selectedImage, std::move(image)); }
+void Node::SetSelectedImage(com::Variant image) { SetImageSlot(m_selectedImage, image); }
 
-void Node::SetImageSlot(com::Variant& slot, com::Variant image) {
+void Node::SetImageSlot(uint32_t& slot, const com::Variant& image) {
     RequireLive();
     m_tree->ValidateImage(image);
-    slot = image.IsMissing() ? com::Variant() : std::move(image);
+    slot = m_tree->m_imageValues.Hold(image);
     Changed();
 }
 
@@ -153,19 +155,20 @@ void Node::EnsureOrder() const {
     const std::shared_ptr<const Collation> collation = Collation::User();
     TextOrder order(*collation, children.size());
     for (const Node* child : children) order.Add(child->m_text);
-    std::vector<Node*> sorted;
-    sorted.reserve(children.size());
-    for (const uint32_t position : order.Sorted()) sorted.push_back(children[position]);
+    const std::size_t count = children.size();
+    auto sorted = std::make_unique_for_overwrite<Node*[]>(count);
+    std::size_t at = 0;
+    for (const uint32_t position : order.Sorted()) sorted[at++] = children[position];
     // In text order the nodes lie anywhere in memory: each is asked for a few links ahead.
     Node* previous = nullptr;
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (constexpr std::size_t kAhead = 8; i + kAhead < sorted.size()) sorted[i + kAhead]->Prefetch();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (constexpr std::size_t kAhead = 8; i + kAhead < count) sorted[i + kAhead]->Prefetch();
         Node* child = sorted[i];
         child->m_previous = previous;
         if (previous) previous->m_next = child;
         previous = child;
     }
-    m_firstChild = sorted.empty() ? nullptr : sorted.front();
+    m_firstChild = count == 0 ? nullptr : sorted[0];
     m_lastChild = previous;
     if (previous) previous->m_next = nullptr;
     m_orderedChildren = std::move(sorted);

@@ -8,6 +8,7 @@
 
 #include "com/Object.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,15 +89,15 @@ private:
     friend class TreeView;
 
     void RequireLive() const;
-    void SetImageSlot(com::Variant& slot, com::Variant image);
+    void SetImageSlot(uint32_t& slot, const com::Variant& image);
     void EnsureOrder() const;  // sorts the children when the order is stale
     // The children in their current order, from the array the last sort left while it holds.
     template <class Visit>
     void ForEachChild(Visit& visit) const {
-        if (!m_orderedChildren.empty()) {
+        if (m_orderedChildren) {
             // Asking for nodes a little ahead lets their cache misses overlap.
             constexpr std::size_t kAhead = 8;
-            const std::size_t count = m_orderedChildren.size();
+            const auto count = static_cast<std::size_t>(m_childCount);
             for (std::size_t i = 0; i < count; ++i) {
                 if (i + kAhead < count) m_orderedChildren[i + kAhead]->Prefetch();
                 visit(*m_orderedChildren[i]);
@@ -105,7 +106,7 @@ private:
         }
         for (Node* child = m_firstChild; child; child = child->m_next) visit(*child);
     }
-    void ChildrenLinked() { m_orderedChildren.clear(); }  // a child came or went: the array is off
+    void ChildrenLinked() { m_orderedChildren.reset(); }  // a child came or went: the array is off
     void MarkOrderStale();
     void Changed();
 
@@ -122,18 +123,22 @@ private:
     bool m_sorted = false;
     mutable bool m_orderStale = false;
     bool m_bold = false;
-    std::size_t m_slot = 0;  // position in the tree's node order, 0-based
-    // The children in link order as the last sort left them, empty once a child comes or goes. A
-    // large sorted branch lies in memory in the order it was added, not in text order: reading it
-    // from an array touches the nodes independently instead of one dependent load after another.
-    mutable std::vector<Node*> m_orderedChildren;
+    uint32_t m_slot = 0;  // position in the tree's node order, 0-based
+    int32_t m_foreColor;
+    // The children (m_childCount of them) in link order as the last sort left them, gone once a
+    // child comes or goes. A large sorted branch lies in memory in the order it was added, not in
+    // text order: reading it from an array touches the nodes independently instead of one
+    // dependent load after another. A pointer, not a vector: most nodes have no sorted children.
+    mutable std::unique_ptr<Node*[]> m_orderedChildren;
 
     std::string m_key;
     std::string m_text;
-    com::Variant m_tag;
-    com::Variant m_image;
-    com::Variant m_selectedImage;
-    int32_t m_foreColor;
+    // Most nodes carry no Tag: it is made on the first one set and then kept, so that the value
+    // Tag() returned stays where it is.
+    std::unique_ptr<com::Variant> m_tag;
+    // Images by their number in the tree's ImageValues (0: none): many nodes share few images.
+    uint32_t m_image = 0;
+    uint32_t m_selectedImage = 0;
 };
 
 }  // namespace controls

@@ -70,15 +70,17 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
             default: throw com::Error::Runtime(com::err::InvalidArgument, kSource, "relationship");
         }
     }
+    const uint32_t imageNumber = m_imageValues.Hold(image);
+    const uint32_t selectedImageNumber = m_imageValues.Hold(selectedImage);
     com::Ptr<Node> node = com::MakeIn<Node>(m_pool, this, key, text);
     // One hash step both tests and claims the key; a refused node just goes.
     if (!key.empty() && !m_byKey.emplace(node->m_key, node.Get()).second) {
         node->m_tree = nullptr;
         throw com::Error::Runtime(err::KeyNotUnique, kSource);
     }
-    node->m_image = IsNoImage(image) ? com::Variant() : image;
-    node->m_selectedImage = IsNoImage(selectedImage) ? com::Variant() : selectedImage;
-    node->m_slot = m_order.size();
+    node->m_image = imageNumber;
+    node->m_selectedImage = selectedImageNumber;
+    node->m_slot = static_cast<uint32_t>(m_order.size());
     m_order.push_back(node);
     Link(node.Get(), parent, before);
     NodeInserted(node);
@@ -138,7 +140,7 @@ void TreeView::Detach(Node* node) {
     if (node == m_dropHighlight) m_dropHighlight = nullptr;
     if (!node->m_key.empty()) m_byKey.erase(std::string_view(node->m_key));
     node->m_tree = nullptr;
-    node->m_orderedChildren = {};
+    node->m_orderedChildren.reset();
     const com::Ptr<Node> keepAlive = std::move(m_order[node->m_slot]);  // the slot stays empty until compacted
     ++m_holes;
     if (m_holes > 1024 && m_holes * 2 > m_order.size()) Compact();
@@ -162,7 +164,7 @@ void TreeView::Compact() const {
     std::size_t kept = 0;
     for (com::Ptr<Node>& node : m_order) {
         if (!node) continue;
-        node->m_slot = kept;
+        node->m_slot = static_cast<uint32_t>(kept);
         m_order[kept++] = std::move(node);
     }
     m_order.resize(kept);

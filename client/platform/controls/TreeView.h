@@ -10,6 +10,7 @@
 #include "controls/Control.h"
 #include "controls/Font.h"
 #include "controls/ImageList.h"
+#include "controls/ImageValues.h"
 #include "controls/KeyIndex.h"
 #include "controls/Node.h"
 #include "controls/OleDrag.h"
@@ -171,6 +172,7 @@ private:
     Node* m_dropHighlight = nullptr;
     Node* m_firstVisible = nullptr;
     com::Ptr<controls::ImageList> m_imageList;
+    ImageValues m_imageValues;  // what the nodes' images are
     com::Ptr<controls::Font> m_font;
     float m_rowHeight = 240;
     float m_indentation = 285;

@@ -157,6 +157,7 @@ TEST_F(TreeViewTest, sorted_order_is_exact_for_shared_starts_and_every_reader_se
 
 TEST_F(TreeViewTest, tag_keeps_any_variant_including_objects) {
     const com::Ptr<Node> node = Add("a", "A");
+    EXPECT_TRUE(com::GetProperty(node, "Tag").IsEmpty());
     node->SetTag("DUMMY");
     EXPECT_EQ(node->Tag().ToString(), "DUMMY");
     node->SetTag(static_cast<int32_t>(0x80000020));
@@ -165,6 +166,9 @@ TEST_F(TreeViewTest, tag_keeps_any_variant_including_objects) {
     EXPECT_TRUE(node->Tag().ToObject().SameObject(tree));
     com::LetProperty(node, "Tag", "late");
     EXPECT_EQ(com::GetProperty(node, "Tag").ToString(), "late");
+    node->SetTag(com::Variant());
+    EXPECT_TRUE(node->Tag().IsEmpty());
+    EXPECT_TRUE(Add("b", "B")->Tag().IsEmpty());
 }
 
 TEST_F(TreeViewTest, images_must_name_keys_of_the_attached_image_list) {
@@ -176,6 +180,40 @@ TEST_F(TreeViewTest, images_must_name_keys_of_the_attached_image_list) {
     ExpectError(35601, [&] { node->SetSelectedImage("FolderSel"); });
     EXPECT_EQ(node->Image().ToString(), "Folder");
     EXPECT_EQ(tree->PictureOf(node->Image())->StockName(), "Folder");
+}
+
+// Nodes share the image values they are given; each still answers the value and type it was given.
+TEST_F(TreeViewTest, each_node_answers_its_own_image_values_among_nodes_sharing_them) {
+    tree->SetImageList(com::Make<controls::ImageList>());
+    tree->ImageList()->Add(std::nullopt, "Folder", controls::Picture::Stock("Folder"));
+    const com::Ptr<Node> a = Add("a", "A");
+    const com::Ptr<Node> b = Add("b", "B");
+    const com::Ptr<Node> c =
+        tree->Add(com::Variant::Missing(), std::nullopt, "c", "C", com::Variant("Folder"), com::Variant(int16_t{1}));
+    a->SetImage(int16_t{1});
+    a->SetSelectedImage(int32_t{1});
+    b->SetImage(1.0);
+    com::LetProperty(b, "SelectedImage", "Folder");
+    const struct {
+        com::Ptr<Node> node;
+        com::VarType image, selectedImage;
+    } cases[] = {{a, com::VarType::Integer, com::VarType::Long},
+                 {b, com::VarType::Double, com::VarType::String},
+                 {c, com::VarType::String, com::VarType::Integer}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.node->Image().Type(), each.image) << each.node->Key();
+        EXPECT_EQ(com::GetProperty(each.node, "SelectedImage").Type(), each.selectedImage) << each.node->Key();
+    }
+    EXPECT_EQ(c->Image().StringValue(), "Folder");
+    EXPECT_EQ(b->Image().ToDouble(), 1.0);
+    a->SetImage(com::Variant());
+    c->SetSelectedImage(com::Variant::Missing());
+    EXPECT_TRUE(a->Image().IsEmpty());
+    EXPECT_TRUE(c->SelectedImage().IsEmpty());
+    EXPECT_EQ(a->SelectedImage().Type(), com::VarType::Long);
+    EXPECT_EQ(b->Image().Type(), com::VarType::Double);
+    ExpectError(35601, [&] { b->SetImage(2); });
+    EXPECT_EQ(b->Image().Type(), com::VarType::Double);
 }
 
 TEST_F(TreeViewTest, hit_test_finds_the_shown_node_in_the_row) {
