@@ -97,9 +97,11 @@ std::optional<ErrorRecord> ServerStore::FindError(const std::string& description
     return std::nullopt;
 }
 
+// Fetches switch the same option on and off all the time: the option set last is found again
+// without hashing its name.
 void ServerStore::SetOption(const std::string& name, const std::string& value) {
-    if (const auto found = m_options.find(name); found != m_options.end()) found->second.assign(value);
-    else m_options.emplace(name, value);
+    if (!m_lastOption || m_lastOption->first != name) m_lastOption = &*m_options.try_emplace(name).first;
+    m_lastOption->second.assign(value);
     m_optionLog.Add(name, value);
     if (name == "CompactRepresentation") m_compact = com::EqualsNoCase(value, "True");
 }

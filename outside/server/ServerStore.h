@@ -44,6 +44,7 @@ public:
     void SetOption(const std::string& name, const std::string& value);
     void ClearOptions() {
         m_options.clear();
+        m_lastOption = nullptr;
         m_compact = false;
     }
     std::string Option(const std::string& name) const;  // empty when not set
@@ -97,6 +98,7 @@ private:
 
     std::deque<ErrorRecord> m_errors;  // newest last, bounded
     absl::flat_hash_map<std::string, std::string> m_options;
+    std::pair<const std::string, std::string>* m_lastOption = nullptr;  // in m_options; only inserts move it
     OptionHistory m_optionLog;
     bool m_compact = false;
     std::string m_rootGuid;

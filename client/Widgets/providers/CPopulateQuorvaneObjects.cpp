@@ -33,6 +33,7 @@ void CPopulateQuorvaneObjects::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox:
     OxCliCmn::Guard(m_session, OxCliCmn::Sites::CPopulateQuorvaneObjects::Init, [&] {
         m_session = std::move(pSession);
         m_server = std::move(pServer);
+        m_root.Reset();
     });
 }
 
@@ -40,9 +41,11 @@ com::Ptr<ox::Node> CPopulateQuorvaneObjects::Fetch(const std::string& key) const
     return OxCliCmn::FetchNode(m_session, m_server, key, false, true);
 }
 
-// The server object is the root node; ordinal comparison, as the server spells its GUIDs.
-bool CPopulateQuorvaneObjects::IsTopLevel(const com::Ptr<ox::Node>& container) const {
-    return container->Guid() == OxCliCmn::ServerRoot(m_server)->Guid();
+// The server object is the root node; ordinal comparison, as the server spells its GUIDs. The
+// root's face is asked for once per server: every member asks this.
+bool CPopulateQuorvaneObjects::IsTopLevel(const com::Ptr<ox::Node>& container) {
+    if (!m_root) m_root = OxCliCmn::ServerRoot(m_server);
+    return container->Guid() == m_root->Guid();
 }
 
 ox::ServerUtility& CPopulateQuorvaneObjects::Utility() {

@@ -41,12 +41,13 @@ public:
 private:
     com::Ptr<ox::Node> Fetch(const std::string& key) const;
     com::Ptr<ox::NodeCollection> FilteredChildren(const com::Ptr<ox::Node>& container) const;
-    bool IsTopLevel(const com::Ptr<ox::Node>& container) const;
+    bool IsTopLevel(const com::Ptr<ox::Node>& container);
     void EnsureRootList();
     ox::ServerUtility& Utility();
 
     com::Ptr<ox::Session> m_session;
     com::Ptr<ox::Server> m_server;
+    com::Ptr<ox::Node> m_root;  // m_server's node face, asked for on first use
     com::Ptr<ox::ServerUtility> m_utility;                        // made on first use
     com::Ptr<com::Collection> m_rootList = com::Make<com::Collection>();  // each GUID under itself
 };

@@ -7,16 +7,29 @@
 
 #include "com/Error.h"
 
+#include <string>
 #include <string_view>
 
 namespace OxCliCmn {
 
 inline constexpr std::string_view CompactRepresentationOption = "CompactRepresentation";
 
+// The option's name and values as the session takes them, made once: fetches switch the option
+// twice each, and the name is too long to be a string without an allocation.
+struct CompactRepresentationTexts {
+    const std::string name{CompactRepresentationOption};
+    const std::string on{"True"};
+    const std::string off{"False"};
+};
+inline const CompactRepresentationTexts& CompactTexts() {
+    static const CompactRepresentationTexts texts;
+    return texts;
+}
+
 // Sets the option back to "False", ignoring a failure: the failure being handled matters more.
 inline void ResetCompactRepresentation(ox::Session* session) noexcept {
     try {
-        if (session) session->SetProperty(std::string(CompactRepresentationOption), "False");
+        if (session) session->SetProperty(CompactTexts().name, CompactTexts().off);
     } catch (const com::Error&) {
     }
 }
@@ -24,11 +37,11 @@ inline void ResetCompactRepresentation(ox::Session* session) noexcept {
 // fetch() with the option "True"; it is "False" again when this returns or throws.
 template <class Fetch>
 auto WithCompactRepresentation(ox::Session& session, Fetch fetch) {
-    const std::string option(CompactRepresentationOption);
-    session.SetProperty(option, "True");
+    const CompactRepresentationTexts& texts = CompactTexts();
+    session.SetProperty(texts.name, texts.on);
     try {
         auto result = fetch();
-        session.SetProperty(option, "False");
+        session.SetProperty(texts.name, texts.off);
         return result;
     } catch (...) {
         ResetCompactRepresentation(&session);
