@@ -62,21 +62,31 @@ private:
     std::string m_guid;
 };
 
-// Answers GetNodeByGuid from its nodes (a flat table, so the double's own lookups stay cheap) and
-// the shortcut query with the node's one shortcut.
+// Answers GetNodeByGuid from its nodes and the shortcut query with the node's one shortcut, both
+// from flat tables filled in advance, so the double's own work stays small beside the batching.
 class BenchServer final : public com::Object<BenchServer, ox::Server> {
 public:
     void Keep(const com::Ptr<BenchNode>& node) { m_nodes.emplace(node->Guid(), node); }
+    void KeepWithShortcut(const com::Ptr<BenchNode>& node) {
+        Keep(node);
+        const auto shortcut = com::Make<BenchNode>(ShortcutOf(node->Guid()), "{PARENT}");
+        Keep(shortcut);
+        m_shortcuts.emplace(node->Guid(), com::Make<OneGuid>(shortcut->Guid()));
+    }
     com::Ptr<ox::Node> GetNodeByGuid(const std::string& guid, bool) override { return m_nodes.at(guid); }
     com::Ptr<ox::UserNode> GetUserNodeByGuid(const std::string&) override { Unused(); }
     void SetQuery(const std::string&) override {}
-    void SetQueryParameter(const std::string&, const com::Variant& value, bool) override { m_target = value.ToString(); }
-    com::Ptr<ox::GuidList> RunQuery() override { return com::Make<OneGuid>(ShortcutOf(m_target)); }
-    static std::string ShortcutOf(const std::string& guid) { return guid + "-S"; }
+    void SetQueryParameter(const std::string&, const com::Variant& value, bool) override {
+        m_result = m_shortcuts.at(value.StringValue());
+    }
+    com::Ptr<ox::GuidList> RunQuery() override { return m_result; }
 
 private:
+    static std::string ShortcutOf(const std::string& guid) { return guid + "-S"; }
+
     absl::flat_hash_map<std::string, com::Ptr<ox::Node>> m_nodes;
-    std::string m_target;
+    absl::flat_hash_map<std::string, com::Ptr<ox::GuidList>> m_shortcuts;
+    com::Ptr<ox::GuidList> m_result;
 };
 
 class CountingWindow final : public com::Object<CountingWindow, ox::MainWindow> {
@@ -121,8 +131,7 @@ struct Fixture {
         for (int i = 0; i < kChanges; ++i) {
             const std::string guid = GuidOf(i);
             const auto node = com::Make<BenchNode>(guid, "{PARENT}");
-            server->Keep(node);
-            server->Keep(com::Make<BenchNode>(BenchServer::ShortcutOf(guid), "{PARENT}"));
+            server->KeepWithShortcut(node);
             handler->AddNodeCreatedEvent(node);
             handler->AddSimpleNodeDeletedEvent(guid);
             handler->AddComplexNodeDeletedEvent(com::Variant(guid), com::Variant("{PARENT}"));

@@ -23,6 +23,8 @@ public:
     com::Ptr<ox::Node> Item(int32_t index) override {
         if (index < 0 || static_cast<std::size_t>(index) >= m_nodes.size())
             throw com::Error::Runtime(com::err::SubscriptOutOfRange, "NodeList", "item " + std::to_string(index));
+        const std::size_t ahead = static_cast<std::size_t>(index) + kPrefetchAhead;
+        if (ahead < m_nodes.size()) __builtin_prefetch(m_nodes[ahead].Get());
         return m_nodes[static_cast<std::size_t>(index)];
     }
 
@@ -37,6 +39,10 @@ public:
     }
 
 private:
+    // A walk asks for the entries in order: ask the memory for the node it will want a few
+    // entries later, so handing out a node does not wait for it.
+    static constexpr std::size_t kPrefetchAhead = 8;
+
     com::Ptr<ox::Server> m_server;
     com::Ptr<ox::Session> m_session;
     std::vector<com::Ptr<ox::Node>> m_nodes;

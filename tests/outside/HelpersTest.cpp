@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 #include "support/ErrorOf.h"
 
 namespace outside {
@@ -100,6 +102,15 @@ TEST_F(HelpersTest, lists_and_events_come_from_the_registry_by_class_id) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->classId, ox::CLSID_ServerUtility);
     EXPECT_EQ(info->typeLibrary, ox::LIBID_OXInterfaces);
+}
+
+TEST_F(HelpersTest, a_string_list_gives_back_each_text_whole_whatever_its_neighbours) {
+    auto strings = Create<ox::StringList>(ox::CLSID_StringList);
+    const std::vector<std::string> texts{"", "{C9488263-6E0D-5C43-B953-7C4F886178B3}", "", std::string("a\0b", 3), "z"};
+    for (const std::string& text : texts) strings->Add(text);
+    ASSERT_EQ(strings->Count(), static_cast<int32_t>(texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(strings->Item(static_cast<int32_t>(i)), texts[i]) << i;
+    EXPECT_EQ(::test::ErrorOf([&] { strings->Item(-1); }).Number(), com::err::SubscriptOutOfRange);
 }
 
 TEST(DateConverter, shows_utc_dates_in_local_time) {

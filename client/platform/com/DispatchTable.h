@@ -89,7 +89,8 @@ Variant CallWith(Self& self, Fn fn, std::span<Variant> args, std::index_sequence
     Variant result;
     if constexpr (std::is_void_v<R>) (self.*fn)(std::get<I>(values)...);
     else result = ToVariant((self.*fn)(std::get<I>(values)...));
-    ((kByReference<A> && I < args.size() ? void(args[I] = ToVariant(std::get<I>(values))) : void()), ...);
+    // The values die here, so a by-reference text goes back without a copy.
+    ((kByReference<A> && I < args.size() ? void(args[I] = ToVariant(std::move(std::get<I>(values)))) : void()), ...);
     return result;
 }
 
