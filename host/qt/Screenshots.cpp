@@ -36,6 +36,9 @@ private:
             m_application = std::make_unique<QApplication>(m_argc, m_argv);
         }
         m_window = std::make_unique<DeskWindow>(m_host);
+        // The window only shows what the script did: the script is the person, so nothing the
+        // host does asks through this window (a delete would wait for an answer for ever).
+        m_host.SetMenuPresenter(nullptr);
         m_window->show();
     }
 

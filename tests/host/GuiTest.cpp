@@ -650,5 +650,24 @@ TEST_F(HostFixture, a_screenshot_of_the_main_window_shows_the_sample_site_with_i
     EXPECT_GT(dark, 500) << "text";
 }
 
+// The headless tour takes screenshots of a window it shows offscreen; that window must not make
+// the script's commands ask a person who is not there (a delete waited for an answer for ever).
+TEST_F(HostFixture, a_script_that_takes_screenshots_is_asked_nothing_by_the_window_it_shows) {
+    Run("expand /Channels\nclick /Channels/News\n");
+    const auto screenshot = deskhost::OffscreenScreenshots(Host());
+    screenshot(m_folder.Path() / "before.png");
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    Run("delete \"/Channels/News/Old Announcement\"\n");
+    qt_test::Settle();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Run("dump list\n").find("Old Announcement"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace host_test
