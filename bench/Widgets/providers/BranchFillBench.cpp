@@ -1,6 +1,7 @@
 // A tree branch fill of 10,000 children: through CPopulateQuorvaneObjects over the SQLite content
 // server, each node named through CQuorvaneDisplayItem, against the same widget filled from an
 // in-memory provider and display. Both print the time per key.
+#include "BenchHost.h"
 #include "GeneratedSite.h"
 #include "NamingDisplay.h"
 
@@ -8,15 +9,11 @@
 #include "providers/CPopulateQuorvaneObjects.h"
 #include "providers/ProviderValues.h"
 
-#include "hostframe/HostWindow.h"
-#include "server/ContentServer.h"
 
 #include "Ratios.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -41,19 +38,8 @@ private:
     std::vector<std::string> m_keys;
 };
 
-struct Host {
-    std::filesystem::path settings =
-        std::filesystem::temp_directory_path() / ("providers-bench-" + std::to_string(::getpid()) + ".db");
-    com::Ptr<outside::HostWindow> mainWindow = outside::HostWindow::OpenMain(settings, settings.parent_path());
-    std::unique_ptr<outside::ContentServer> content = [] {
-        auto server = outside::ContentServer::OpenInMemory();
-        server->ImportSiteText(generated::SiteWithPostings(kChildren), "generated");
-        return server;
-    }();
-    ~Host() {
-        mainWindow.Reset();
-        std::filesystem::remove(settings);
-    }
+struct Host : providers_test::BenchHost {
+    Host() : BenchHost("providers-bench", generated::SiteWithPostings(kChildren)) {}
 };
 
 Host& TheHost() {

@@ -5,6 +5,7 @@
 // clearing the tree and opening the same 100 branches again. Both read the same keys from the
 // same in-memory provider and name them through the same display object, so the ratio is what
 // keeping the state costs.
+#include "BenchHost.h"
 #include "GeneratedSite.h"
 #include "NamingDisplay.h"
 
@@ -12,15 +13,11 @@
 #include "contracts/abstract/IBindWidgetAction.h"
 #include "providers/ProviderValues.h"
 
-#include "hostframe/HostWindow.h"
-#include "server/ContentServer.h"
 
 #include "Ratios.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -64,21 +61,10 @@ private:
     const SiteInMemory& m_site;
 };
 
-// The server the refresh looks the root channel up on, and the host's main window.
-struct Host {
-    std::filesystem::path settings =
-        std::filesystem::temp_directory_path() / ("refresh-bench-" + std::to_string(::getpid()) + ".db");
-    com::Ptr<outside::HostWindow> mainWindow = outside::HostWindow::OpenMain(settings, settings.parent_path());
-    std::unique_ptr<outside::ContentServer> content = [] {
-        auto server = outside::ContentServer::OpenInMemory();
-        server->ImportSiteText(generated::SiteWithChannels(kChannels, kPostingsEach), "generated");
-        return server;
-    }();
+// The server the refresh looks the root channel up on, the host's main window, and the site in memory.
+struct Host : providers_test::BenchHost {
+    Host() : BenchHost("refresh-bench", generated::SiteWithChannels(kChannels, kPostingsEach)) {}
     SiteInMemory site;
-    ~Host() {
-        mainWindow.Reset();
-        std::filesystem::remove(settings);
-    }
 };
 
 Host& TheHost() {
