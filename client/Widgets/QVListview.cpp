@@ -215,7 +215,8 @@ void QVListview::UnInit() {
 
 void QVListview::Add(const std::string& strKey) {
     const com::KeepAlive alive(this);
-    AddDescribedItem(strKey);
+    HeldCallee display(m_display);
+    AddDescribedItem(strKey, display);
     DisplayEmptyMsg(false);
 }
 
@@ -314,10 +315,11 @@ void QVListview::FillItems(const std::string& containerKey, bool refresh) {
     bool refreshArgument = refresh;
     Required(provider, "Populate").SetContainerKey(containerKey, refreshArgument);
     const int32_t count = provider->Count();
+    HeldCallee display(m_display);
     for (int32_t position = 0; position < count; ++position) {
         RequireStillInitialised();
         if (!provider->IsValidToUseNode(provider->Item(com::Variant(position)))) continue;
-        AddDescribedItem(provider->Item(com::Variant(position)));
+        AddDescribedItem(provider->Item(com::Variant(position)), display);
     }
     RequireStillInitialised();
     RestoreSelection(*m_list, kept);
@@ -345,14 +347,14 @@ void QVListview::SortByDefaultColumn() {
     SetListviewSortMode(sortColumn->Key(), sortColumn->Index());
 }
 
-com::Ptr<ListItem> QVListview::AddDescribedItem(const std::string& key) {
+void QVListview::AddDescribedItem(const std::string& key, HeldCallee<IListviewDisplay>& display) {
     const com::Ptr<ListItem> item = m_list->Add(std::nullopt, key, "");
-    DescribeItem(item);
-    return item;
+    DescribeItem(item, display.Current());
 }
 
-void QVListview::DescribeItem(const com::Ptr<ListItem>& item) {
-    const com::Ptr<IListviewDisplay> display = m_display;
+void QVListview::DescribeItem(const com::Ptr<ListItem>& item) { DescribeItem(item, com::Hold(m_display)); }
+
+void QVListview::DescribeItem(const com::Ptr<ListItem>& item, const com::Ptr<IListviewDisplay>& display) {
     Required(display, "ListviewDisplay").SetListItemDisplay(item, m_columnHeaders);
     display->SetListItemIcon(item, m_columnHeaders);
 }

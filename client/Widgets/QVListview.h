@@ -9,6 +9,7 @@
 // event handlers, state.
 
 #include "controls/Connections.h"
+#include "HeldCallee.h"
 #include "WidgetPersist.h"
 #include "contracts/IBindContextMenu.h"
 #include "contracts/IBindKeyPress.h"
@@ -112,8 +113,10 @@ private:
     void AttachImages();  // the three image-list properties, and the images of the display object
     void Fill(const std::string& containerKey, bool refresh);
     void FillItems(const std::string& containerKey, bool refresh);
-    com::Ptr<controls::ListItem> AddDescribedItem(const std::string& key);  // no empty-message update
+    // No empty-message update.
+    void AddDescribedItem(const std::string& key, HeldCallee<IListviewDisplay>& display);
     void DescribeItem(const com::Ptr<controls::ListItem>& item);
+    void DescribeItem(const com::Ptr<controls::ListItem>& item, const com::Ptr<IListviewDisplay>& display);
     void RequireStillInitialised() const;
     void SortByDefaultColumn();
     // Sorts by the column with that key and 1-based position: in the sort object's order when it

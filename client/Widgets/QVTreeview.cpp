@@ -213,7 +213,8 @@ void QVTreeview::Expand(const std::string& strNodeGUID) {
 
 void QVTreeview::AddChild(const std::string& strParentKey, const std::string& strkeyChildKey) {
     const com::KeepAlive alive(this);
-    AddDescribedChild(m_tree->Item(com::Variant(strParentKey)), strkeyChildKey);
+    ChildCallees callees{HeldCallee(m_display), HeldCallee(m_provider)};
+    AddDescribedChild(com::Variant(m_tree->Item(com::Variant(strParentKey))), strkeyChildKey, callees);
 }
 
 void QVTreeview::AddNewIconToImagList(int32_t i, const std::string& strKey, com::Ptr<controls::IPictureDisp> pPicture) {
@@ -222,19 +223,19 @@ void QVTreeview::AddNewIconToImagList(int32_t i, const std::string& strKey, com:
 
 // --- The branch fill -------------------------------------------------------------------------
 
-void QVTreeview::DescribeNode(const com::Ptr<Node>& node) {
-    const com::Ptr<ITreeviewDisplay> display = m_display;
+void QVTreeview::DescribeNode(const com::Ptr<Node>& node) { DescribeNode(node, com::Hold(m_display)); }
+
+void QVTreeview::DescribeNode(const com::Ptr<Node>& node, const com::Ptr<ITreeviewDisplay>& display) {
     Required(display, "TreeviewDisplay").SetTreeNodeName(node);
     display->SetTreeNodeIcon(node);
 }
 
-com::Ptr<Node> QVTreeview::AddDescribedChild(const com::Ptr<Node>& parent, const std::string& key) {
-    const com::Ptr<Node> node = m_tree->Add(com::Variant(parent), kChild, key, "");
-    DescribeNode(node);
+// The display object and the provider are those set when each child is added.
+void QVTreeview::AddDescribedChild(const com::Variant& parent, const std::string& key, ChildCallees& callees) {
+    const com::Ptr<Node> node = m_tree->Add(parent, kChild, key, "");
+    DescribeNode(node, callees.display.Current());
     node->SetSorted(true);
-    const com::Ptr<IPopulate> provider = m_provider;
-    if (Required(provider, "Populate").IsParentNode(key)) OxCliCmn::AddPlaceholderChild(m_tree, node);
-    return node;
+    if (Required(callees.provider.Current(), "Populate").IsParentNode(key)) OxCliCmn::AddPlaceholderChild(m_tree, node);
 }
 
 void QVTreeview::populateTreeBranch(com::Ptr<Node> pTvNodeToExpand) {
@@ -268,11 +269,13 @@ void QVTreeview::FillChildren(const com::Ptr<Node>& node) {
     bool refresh = false;
     Required(provider, "Populate").SetContainerKey(node->Key(), refresh);
     const int32_t count = provider->Count();
+    const com::Variant parent(node);
+    ChildCallees callees{HeldCallee(m_display), HeldCallee(m_provider)};
     for (int32_t position = 0; position < count; ++position) {
         RequireStillInitialised();
         const std::string key = provider->Item(com::Variant(position));
         if (!provider->IsValidToUseNode(key)) continue;
-        if (MakeRoomFor(key, node)) AddDescribedChild(node, key);
+        if (MakeRoomFor(key, node)) AddDescribedChild(parent, key, callees);
     }
     RequireStillInitialised();
 }

@@ -8,6 +8,7 @@
 // Sections: IWidget, IQVTreeview, the default interface, child controls, event handlers, state.
 
 #include "controls/Connections.h"
+#include "HeldCallee.h"
 #include "WidgetPersist.h"
 #include "contracts/IBindContextMenu.h"
 #include "contracts/IBindKeyPress.h"
@@ -99,8 +100,15 @@ private:
     ~QVTreeview() override = default;
 
     void ConnectEvents();
+    // What each child added calls besides the tree: held across a fill, re-read for every child.
+    struct ChildCallees {
+        HeldCallee<ITreeviewDisplay> display;
+        HeldCallee<IPopulate> provider;
+    };
+
     void DescribeNode(const com::Ptr<controls::Node>& node);  // name, then icons
-    com::Ptr<controls::Node> AddDescribedChild(const com::Ptr<controls::Node>& parent, const std::string& key);
+    void DescribeNode(const com::Ptr<controls::Node>& node, const com::Ptr<ITreeviewDisplay>& display);
+    void AddDescribedChild(const com::Variant& parent, const std::string& key, ChildCallees& callees);
     void FillBranch(const com::Ptr<controls::Node>& node);
     void FillChildren(const com::Ptr<controls::Node>& node);
     void RequireStillInitialised() const;

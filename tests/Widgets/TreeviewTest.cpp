@@ -42,6 +42,32 @@ TEST_F(Treeview, a_fill_asks_the_provider_and_the_display_object_in_the_fixed_or
     EXPECT_TRUE(NodeOf("A")->Sorted());
 }
 
+// The fill holds the display object it calls; one the host sets from inside a call answers for
+// the children after it, and the one let go lives to the end of its own calls.
+TEST_F(Treeview, a_display_object_set_during_a_fill_describes_the_children_after_it) {
+    tree->Add("ROOT");
+    provider->children["ROOT"] = {"B", "A"};
+    const Log otherLog = std::make_shared<CallLog>();
+    const auto other = com::Make<RecordingTreeDisplay>(otherLog);
+    other->names = {{"A", "Second"}};
+    log->onCall = [&] {
+        if (log->Calls().back() != "SetTreeNodeName(B)") return;
+        tree->SetTreeviewDisplay(other);
+        display.Reset();  // the tree's fill is left holding the first display object
+    };
+    log->Clear();
+    tree->PopulateItems("ROOT");
+    log->onCall = nullptr;
+    EXPECT_THAT(log->Take(), ElementsAre("ShowBusy(True)", "SetContainerKey(ROOT, False)", "Count", "Item(0)",
+                                         "IsValidToUseNode(B)", "SetTreeNodeName(B)", "SetTreeNodeIcon(B)",
+                                         "IsParentNode(B)", "Item(1)", "IsValidToUseNode(A)", "IsParentNode(A)",
+                                         "ShowBusy(False)"));
+    EXPECT_THAT(otherLog->Take(), ElementsAre("SetTreeNodeName(A)", "SetTreeNodeIcon(A)"));
+    EXPECT_EQ(NodeOf("A")->Text(), "Second");
+    tree->RefreshItemDisplay("B");
+    EXPECT_THAT(otherLog->Take(), ElementsAre("SetTreeNodeName(B)", "SetTreeNodeIcon(B)"));
+}
+
 TEST_F(Treeview, a_top_level_node_is_named_and_unfilled_without_asking_the_provider) {
     tree->Add("ROOT");
     EXPECT_THAT(log->Take(), ElementsAre("SetTreeNodeName(ROOT)", "SetTreeNodeIcon(ROOT)"));
