@@ -13,8 +13,8 @@ namespace {
 constexpr int32_t ControlDeleted = 35605;
 }
 
-Node::Node(TreeView* tree, std::string key, std::string text)
-    : m_tree(tree), m_foreColor(syscolor::WindowText), m_key(std::move(key)), m_text(std::move(text)) {}
+Node::Node(TreeView* tree, std::string_view key, std::string text)
+    : m_tree(tree), m_foreColor(syscolor::WindowText), m_key(key), m_text(std::move(text)) {}
 
 void Node::RequireLive() const {
     if (!m_tree) throw com::Error(ControlDeleted, "Node", "Control has been deleted");
@@ -22,14 +22,14 @@ void Node::RequireLive() const {
 
 void Node::Changed() { m_tree->NodeChanged(com::Ptr<Node>(this)); }
 
-const std::string& Node::Key() const {
+std::string Node::Key() const {
     RequireLive();
-    return m_key;
+    return std::string(m_key.View());
 }
 
 void Node::SetKey(std::string key) {
     RequireLive();
-    m_tree->Rekey(*this, std::move(key));
+    m_tree->Rekey(*this, key);
 }
 
 const std::string& Node::Text() const {

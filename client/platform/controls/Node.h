@@ -4,6 +4,7 @@
 // kept lazily: adds and renames only mark the order stale, and it is sorted when next read. A
 // removed node answers nothing (35605).
 
+#include "controls/InlineText.h"
 #include "controls/NodePool.h"
 
 #include "com/Object.h"
@@ -18,14 +19,14 @@ class TreeView;
 
 class Node final : public com::Object<Node> {
 public:
-    Node(TreeView* tree, std::string key, std::string text);
+    Node(TreeView* tree, std::string_view key, std::string text);
 
     // Nodes live in their tree's pool (com::MakeIn); the last release hands the block back there.
     static void* operator new(std::size_t size, NodePool& pool) { return pool.Allocate(size); }
     static void operator delete(void* block, NodePool&) noexcept { NodePool::Free(block); }
     static void operator delete(void* block) noexcept { NodePool::Free(block); }
 
-    const std::string& Key() const;
+    std::string Key() const;
     void SetKey(std::string key);  // an empty key removes it; another node's key fails with 35602
     const std::string& Text() const;
     void SetText(std::string text);
@@ -131,7 +132,8 @@ private:
     // dependent load after another. A pointer, not a vector: most nodes have no sorted children.
     mutable std::unique_ptr<Node*[]> m_orderedChildren;
 
-    std::string m_key;
+    // GUID keys fit inline: the key index compares through the node, so a lookup reads no other block.
+    InlineText<44> m_key;
     std::string m_text;
     // Most nodes carry no Tag: it is made on the first one set and then kept, so that the value
     // Tag() returned stays where it is.

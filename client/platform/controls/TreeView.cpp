@@ -40,9 +40,9 @@ Node* TreeView::ResolveNode(const com::Variant& indexOrKeyOrNode) const {
         return node.Get();
     }
     if (indexOrKeyOrNode.IsString()) {
-        const auto found = m_byKey.find(std::string_view(indexOrKeyOrNode.StringValue()));
-        if (found == m_byKey.end()) throw com::Error::Runtime(err::ElementNotFound, kSource);
-        return found->second;
+        Node* found = m_byKey.Find(indexOrKeyOrNode.StringValue());
+        if (!found) throw com::Error::Runtime(err::ElementNotFound, kSource);
+        return found;
     }
     const int32_t index = indexOrKeyOrNode.ToLong();
     if (index < 1 || index > Count()) throw com::Error::Runtime(err::ElementNotFound, kSource);
@@ -74,7 +74,7 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
     const uint32_t selectedImageNumber = m_imageValues.Hold(selectedImage);
     com::Ptr<Node> node = com::MakeIn<Node>(m_pool, this, key, text);
     // One hash step both tests and claims the key; a refused node just goes.
-    if (!key.empty() && !m_byKey.emplace(node->m_key, node.Get()).second) {
+    if (!key.empty() && !m_byKey.Insert(*node)) {
         node->m_tree = nullptr;
         throw com::Error::Runtime(err::KeyNotUnique, kSource);
     }
@@ -116,8 +116,7 @@ com::Ptr<Node> TreeView::Item(const com::Variant& indexOrKeyOrNode) const {
 }
 
 com::Ptr<Node> TreeView::Find(std::string_view key) const {
-    const auto found = m_byKey.find(key);
-    return found == m_byKey.end() ? nullptr : com::Ptr<Node>(found->second);
+    return com::Ptr<Node>(m_byKey.Find(key));
 }
 
 void TreeView::Remove(const com::Variant& indexOrKeyOrNode) {
@@ -138,7 +137,7 @@ void TreeView::Remove(const com::Variant& indexOrKeyOrNode) {
 void TreeView::Detach(Node* node) {
     if (node == m_selected) m_selected = nullptr;
     if (node == m_dropHighlight) m_dropHighlight = nullptr;
-    if (!node->m_key.empty()) m_byKey.erase(std::string_view(node->m_key));
+    if (!node->m_key.Empty()) m_byKey.Erase(*node);
     node->m_tree = nullptr;
     node->m_orderedChildren.reset();
     const com::Ptr<Node> keepAlive = std::move(m_order[node->m_slot]);  // the slot stays empty until compacted
@@ -151,7 +150,7 @@ void TreeView::Clear() {
         if (node) node->m_tree = nullptr;
     m_order.clear();
     m_holes = 0;
-    m_byKey.clear();
+    m_byKey.Clear();
     m_selected = m_dropHighlight = m_firstVisible = nullptr;
     m_root->m_firstChild = m_root->m_lastChild = nullptr;
     m_root->m_childCount = 0;
@@ -176,16 +175,18 @@ std::size_t TreeView::IndexOf(const Node& node) const {
     return node.m_slot;
 }
 
-void TreeView::Rekey(Node& node, std::string key) {
-    if (com::EqualsNoCase(key, node.m_key) && !key.empty()) {
-        m_byKey.erase(std::string_view(node.m_key));
-    } else if (!key.empty() && m_byKey.contains(std::string_view(key))) {
+void TreeView::Rekey(Node& node, std::string_view key) {
+    if (!key.empty() && !com::EqualsNoCase(key, node.m_key.View()) && m_byKey.Contains(key))
         throw com::Error::Runtime(err::KeyNotUnique, kSource);
-    } else if (!node.m_key.empty()) {
-        m_byKey.erase(std::string_view(node.m_key));
+    // The index reads keys through the nodes: the old one leaves before the text changes.
+    if (!node.m_key.Empty()) m_byKey.Erase(node);
+    try {
+        node.m_key.Assign(key);
+    } catch (...) {
+        if (!node.m_key.Empty()) m_byKey.Insert(node);  // Assign changed nothing
+        throw;
     }
-    node.m_key = std::move(key);
-    if (!node.m_key.empty()) m_byKey.emplace(node.m_key, &node);
+    if (!node.m_key.Empty()) m_byKey.Insert(node);
     NodeChanged(com::Ptr<Node>(&node));
 }
 

@@ -11,7 +11,7 @@
 #include "controls/Font.h"
 #include "controls/ImageList.h"
 #include "controls/ImageValues.h"
-#include "controls/KeyIndex.h"
+#include "controls/HandleIndex.h"
 #include "controls/Node.h"
 #include "controls/OleDrag.h"
 #include "controls/TypeAhead.h"
@@ -156,7 +156,7 @@ private:
     void Link(Node* node, Node* parent, Node* before);
     void Unlink(Node* node);
     void Detach(Node* node);  // takes the node out of the key map and order
-    void Rekey(Node& node, std::string key);
+    void Rekey(Node& node, std::string_view key);
     void ValidateImage(const com::Variant& image) const;
     std::size_t IndexOf(const Node& node) const;  // 0-based
     void Compact() const;
@@ -167,7 +167,10 @@ private:
     com::Ptr<Node> m_root;  // hidden parent of the top-level nodes
     mutable std::vector<com::Ptr<Node>> m_order;  // owns every node; removed slots are empty
     mutable std::size_t m_holes = 0;
-    KeyIndex<Node> m_byKey;
+    struct KeyOfNode {
+        std::string_view operator()(const Node& node) const noexcept { return node.m_key.View(); }
+    };
+    HandleIndex<Node, KeyOfNode> m_byKey;
     Node* m_selected = nullptr;
     Node* m_dropHighlight = nullptr;
     Node* m_firstVisible = nullptr;

@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include "com/TextFold.h"
+
 #include <gtest/gtest.h>
 
 using controls::Node;
@@ -103,6 +105,34 @@ TEST_F(TreeViewTest, missing_element_fails_with_35601_and_a_taken_key_with_35602
     Add("b", "B");
     ExpectError(35602, [&] { tree->Item("b")->SetKey("a"); });
     EXPECT_EQ(tree->Count(), 2);
+}
+
+// Short keys live in the node and long ones apart; every length must behave the same.
+TEST_F(TreeViewTest, keys_of_any_length_keep_their_spelling_and_are_found_renamed_and_refused_alike) {
+    const std::vector<std::string> keys = {"K", "{0000A1B2-4A50-11D1-9945-00000000002A}", std::string(44, 'X'),
+                                           std::string(45, 'Y'), std::string(300, 'Z') + "Über"};
+    for (const std::string& key : keys) Add(key, "text of " + key.substr(0, 3));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string other = com::FoldCase(keys[(i + 1) % keys.size()]);
+        SCOPED_TRACE(keys[i].substr(0, 8));
+        const com::Ptr<Node> node = tree->Find(com::FoldCase(keys[i]));
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->Key(), keys[i]);
+        ExpectError(35602, [&] { node->SetKey(other); });
+        EXPECT_EQ(node->Key(), keys[i]);  // a refused rename keeps the key and its entry
+        EXPECT_EQ(tree->Item(keys[i]), node);
+    }
+    // Renames across lengths: long to short, short to long, and to itself in another case.
+    tree->Item(keys[4])->SetKey("short");
+    tree->Item(keys[0])->SetKey(keys[4]);
+    tree->Item(keys[3])->SetKey(com::FoldCase(keys[3]));
+    EXPECT_EQ(tree->Item("SHORT")->Text(), "text of ZZZ");
+    EXPECT_EQ(tree->Item(keys[4])->Text(), "text of K");
+    EXPECT_EQ(tree->Item(keys[3])->Key(), com::FoldCase(keys[3]));
+    EXPECT_FALSE(tree->Find("k"));
+    for (const std::string& key : {std::string("short"), keys[1], keys[2], keys[3], keys[4]}) tree->Remove(key);
+    EXPECT_EQ(tree->Count(), 0);
+    EXPECT_FALSE(tree->Find(keys[4]));
 }
 
 TEST_F(TreeViewTest, sorted_children_read_in_stable_text_order_whatever_is_added_or_renamed) {
