@@ -45,10 +45,10 @@ std::string ChildCollection::ItemGuid(int32_t index) {
     }
     // Reading items means the children are being enumerated: their fetches follow.
     if (!m_readAhead) {
-        m_store->ReadChildrenAhead(m_parent);
+        m_store->ReadChildrenAhead(m_parent, m_all->Size());
         m_readAhead = true;
     }
-    std::string guid = visible[static_cast<std::size_t>(index)]->guid;
+    std::string guid(visible[static_cast<std::size_t>(index)]);
     if (static_cast<std::size_t>(index) + 1 == visible.size()) m_store->EnumerationDone();
     return guid;
 }
@@ -59,12 +59,12 @@ void ChildCollection::MarkStale() {
     m_visible.reset();
 }
 
-const std::vector<const ChildEntry*>& ChildCollection::Visible() {
+const std::vector<std::string_view>& ChildCollection::Visible() {
     if (!m_all) m_all = m_store->ReadChildren(m_parent);
     if (!m_visible) {
         m_visible.emplace();
-        for (const ChildEntry& child : *m_all)
-            if (Passes(child.type, m_filter)) m_visible->push_back(&child);
+        for (std::size_t i = 0; i < m_all->Size(); ++i)
+            if (Passes(m_all->Type(i), m_filter)) m_visible->push_back(m_all->Guid(i));
     }
     return *m_visible;
 }

@@ -2,7 +2,7 @@
 // The children of one node, in server order, seen through the type filter. The list is read from
 // the database on first use and again after the node was marked stale; the filter stays.
 
-#include "server/NodeRecord.h"
+#include "server/ChildList.h"
 
 #include "interfaces/NodeCollection.h"
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace outside {
@@ -31,13 +32,13 @@ public:
     static const com::DispatchTable<ChildCollection>& Members();
 
 private:
-    const std::vector<const ChildEntry*>& Visible();
+    const std::vector<std::string_view>& Visible();
 
     std::shared_ptr<ServerStore> m_store;
     std::string m_parent;
     int32_t m_filter = 0;
-    std::optional<std::vector<ChildEntry>> m_all;
-    std::optional<std::vector<const ChildEntry*>> m_visible;  // m_all after the filter
+    std::optional<ChildList> m_all;
+    std::optional<std::vector<std::string_view>> m_visible;  // the GUIDs of m_all after the filter
     bool m_readAhead = false;  // the children's rows were read ahead since the list was read
 };
 

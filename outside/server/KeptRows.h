@@ -1,42 +1,49 @@
 #pragma once
-// The rows of children read ahead in one query, by GUID, with whether each has children of its
-// own. The store keeps them only while they are what the database holds.
+// The rows of nodes the store keeps while they are what the database holds, by GUID: children
+// read ahead in one query, with whether each has children of its own, and rows read by GUID.
+// Their texts lie end to end in large blocks, so keeping a row allocates nothing of its own.
 
 #include "server/NodeRecord.h"
 
 #include <absl/container/flat_hash_map.h>
 
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace outside {
 
 class KeptRows {
 public:
     struct Row {
-        NodeRecord record;
+        NodeRow row;  // its texts in the blocks
         bool childless = false;
         bool fetched = false;       // the first fetch took it
         bool childrenRead = false;  // the first child list read took it
     };
 
+    // Valid until the next Add or Clear.
     Row* Find(std::string_view guid) {
         const auto found = m_index.find(guid);
-        return found == m_index.end() ? nullptr : found->second;
+        return found == m_index.end() ? nullptr : &m_rows[found->second];
     }
-    // fetched: a fetch took it already (a row read by GUID).
-    void Add(NodeRecord record, bool childless, bool fetched = false);
+    // fetched: a fetch took it already (a row read by GUID). The texts are copied.
+    void Add(const NodeRow& row, bool childless, bool fetched = false);
+    void Reserve(std::size_t more);  // rows about to be added
     bool Empty() const { return m_rows.empty(); }
     std::size_t Size() const { return m_rows.size(); }
-    void Clear() {
-        m_index.clear();
-        m_rows.clear();
-    }
+    std::size_t TextBytes() const { return m_textBytes; }  // a row read again keeps its old texts too
+    void Clear();
 
 private:
-    std::deque<Row> m_rows;  // never moves a row, so the index may point into them
-    absl::flat_hash_map<std::string_view, Row*> m_index;
+    std::string_view Keep(std::string_view text);
+
+    std::vector<Row> m_rows;
+    absl::flat_hash_map<std::string_view, std::size_t> m_index;  // keys view the blocks
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::size_t m_blockLeft = 0;  // unused bytes at the end of the last block
+    std::size_t m_textBytes = 0;
 };
 
 }  // namespace outside

@@ -20,8 +20,8 @@ NodeMembers::~NodeMembers() = default;
 
 com::Ptr<ox::NodeStatus> NodeMembers::Status() {
     Read("Node.Status");
-    std::shared_ptr<NodeState> state = SharedState();
-    if (!m_status || !m_status->Of(*state)) m_status = com::Make<StatusObject>(std::move(state));
+    const std::shared_ptr<NodeState>& state = SharedState();
+    if (!m_status || !m_status->Of(*state)) m_status = com::Make<StatusObject>(state);
     return m_status;
 }
 

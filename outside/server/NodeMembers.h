@@ -35,7 +35,7 @@ public:
     com::Ptr<ox::ContentList> Contents() override;
     std::string MimeType() override { return Read("Node.MimeType").mimeType; }
 
-    virtual std::shared_ptr<NodeState> SharedState() = 0;
+    virtual const std::shared_ptr<NodeState>& SharedState() = 0;
     NodeState& State() { return *SharedState(); }
 
     // The late-bound members of a node, for the class C that holds them.

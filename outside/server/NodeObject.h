@@ -12,7 +12,7 @@ public:
     explicit NodeObject(std::shared_ptr<NodeState> state) : m_state(std::move(state)) {}
 
     bool Supports(const com::Guid& iid) const override { return Object::Supports(iid) || AnswersOwnFace(iid); }
-    std::shared_ptr<NodeState> SharedState() override { return m_state; }
+    const std::shared_ptr<NodeState>& SharedState() override { return m_state; }
 
     static const com::DispatchTable<NodeObject>& Members() { return NodeTable<NodeObject>(); }
 

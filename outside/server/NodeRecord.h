@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace outside {
 
@@ -27,9 +28,32 @@ inline std::string Described(const NodeRecord& node) {
     return node.name.empty() ? node.guid : "\"" + node.name + "\" (" + node.guid + ")";
 }
 
-struct ChildEntry {
-    std::string guid;
-    int32_t type = 0;
+// A node's row over texts held elsewhere: a statement's current row, or the rows a store keeps.
+struct NodeRow {
+    std::string_view guid, parent, name, scope, mimeType, target;
+    int32_t type = 0, flags = 0, rights = 0, state = 0, approval = 0;
+    double lastModified = 0;
+
+    static NodeRow Of(const NodeRecord& r) {
+        return {r.guid, r.parent, r.name, r.scope, r.mimeType, r.target, r.type, r.flags, r.rights, r.state, r.approval,
+                r.lastModified};
+    }
+    NodeRecord Record() const {
+        NodeRecord r;
+        r.guid = guid;
+        r.parent = parent;
+        r.name = name;
+        r.type = type;
+        r.flags = flags;
+        r.rights = rights;
+        r.scope = scope;
+        r.mimeType = mimeType;
+        r.state = state;
+        r.approval = approval;
+        r.lastModified = lastModified;
+        r.target = target;
+        return r;
+    }
 };
 
 struct NamedValue {

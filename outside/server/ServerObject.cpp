@@ -14,7 +14,7 @@ constexpr com::DispId kFirstServerId = 100;  // node members take the ids below
 
 ServerObject::ServerObject(std::shared_ptr<ServerStore> store) : m_store(std::move(store)) {}
 
-std::shared_ptr<NodeState> ServerObject::SharedState() {
+const std::shared_ptr<NodeState>& ServerObject::SharedState() {
     if (!m_root) {
         const std::string guid = m_store->RootGuid();
         const uint64_t generation = m_store->Generation();
@@ -28,25 +28,23 @@ com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
     m_store->Enter(Operation::GetNodeByGuid);
     if (m_store->Compact()) m_store->Calls().Add(Operation::CompactFetch);
     if (guid == m_store->RootGuid()) return com::Ptr<ox::Node>(static_cast<ox::Node*>(this));
-    if (const auto found = m_nodes.find(guid); found != m_nodes.end()) {
-        com::Ptr<NodeObject> cached = found->second;
-        if (cached->State().Stale()) {
-            try {
-                cached->State().Record();
-            } catch (...) {
-                m_nodes.erase(guid);  // a node gone from the database is gone from the cache too
-                throw;
-            }
+    // One lookup for both outcomes: a miss leaves the slot it made empty until the node is read.
+    const auto [slot, added] = m_nodes.try_emplace(guid);
+    try {
+        if (!added) {
+            if (slot->second->State().Stale()) slot->second->State().Record();
+            return slot->second;
         }
-        return cached;
+        const uint64_t generation = m_store->Generation();
+        auto state = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::GetNodeByGuid),
+                                                 m_store->Compact(), generation);
+        m_store->Track(guid, state);
+        slot->second = com::Make<NodeObject>(std::move(state));
+        return slot->second;
+    } catch (...) {
+        m_nodes.erase(guid);  // a node gone from the database is gone from the cache too
+        throw;
     }
-    const uint64_t generation = m_store->Generation();
-    auto state = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::GetNodeByGuid),
-                                             m_store->Compact(), generation);
-    m_store->Track(guid, state);
-    auto node = com::Make<NodeObject>(std::move(state));
-    m_nodes.emplace(guid, node);
-    return node;
 }
 
 com::Ptr<ox::UserNode> ServerObject::GetUserNodeByGuid(const std::string& guid) {

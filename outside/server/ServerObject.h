@@ -27,7 +27,7 @@ public:
     void SetQueryParameter(const std::string& name, const com::Variant& value, bool flag) override;
     com::Ptr<ox::GuidList> RunQuery() override;
 
-    std::shared_ptr<NodeState> SharedState() override;  // the root's
+    const std::shared_ptr<NodeState>& SharedState() override;  // the root's
     void DropCache();  // the next fetch of every node reads the database
     const std::shared_ptr<ServerStore>& Store() const { return m_store; }
 

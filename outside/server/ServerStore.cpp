@@ -12,6 +12,7 @@ constexpr std::size_t kKeptErrors = 256;
 // Bounds how old a snapshot a read of a file may see, and how many rows are kept at a time.
 constexpr auto kSnapshotLife = std::chrono::seconds(1);
 constexpr std::size_t kKeptRowsLimit = 200'000;
+constexpr std::size_t kKeptTextLimit = 64 << 20;
 
 constexpr char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS nodes(
@@ -37,21 +38,21 @@ const std::string kNodesByParent =
     "SELECT guid, IFNULL(parent, ''), name, type, flags, rights, scope, mime, state, approval, modified, "
     "IFNULL(target, ''), EXISTS(SELECT 1 FROM nodes AS c WHERE c.parent = n.guid) FROM nodes AS n WHERE parent = ?1";
 
-// The record of the row a statement of node columns stands on.
-NodeRecord RecordOf(sql::Statement& select) {
-    NodeRecord r;
-    r.guid = select.Text(0);
-    r.parent = select.Text(1);
-    r.name = select.Text(2);
+// The row a statement of node columns stands on, valid until it steps again.
+NodeRow RowOf(const sql::Statement& select) {
+    NodeRow r;
+    r.guid = select.TextView(0);
+    r.parent = select.TextView(1);
+    r.name = select.TextView(2);
     r.type = static_cast<int32_t>(select.Int(3));
     r.flags = static_cast<int32_t>(select.Int(4));
     r.rights = static_cast<int32_t>(select.Int(5));
-    r.scope = select.Text(6);
-    r.mimeType = select.Text(7);
+    r.scope = select.TextView(6);
+    r.mimeType = select.TextView(7);
     r.state = static_cast<int32_t>(select.Int(8));
     r.approval = static_cast<int32_t>(select.Int(9));
     r.lastModified = select.Real(10);
-    r.target = select.Text(11);
+    r.target = select.TextView(11);
     return r;
 }
 }  // namespace
@@ -100,16 +101,22 @@ std::optional<ErrorRecord> ServerStore::FindError(const std::string& description
 // Fetches switch the same option on and off all the time: the option set last is found again
 // without hashing its name.
 void ServerStore::SetOption(const std::string& name, const std::string& value) {
-    if (!m_lastOption || m_lastOption->first != name) m_lastOption = &*m_options.try_emplace(name).first;
+    if (!m_lastOption || m_lastOption->first != name) {
+        m_lastOption = &*m_options.try_emplace(name).first;
+        m_lastIsCompact = name == "CompactRepresentation";
+    }
     m_lastOption->second.assign(value);
     m_optionLog.Add(name, value);
-    if (name == "CompactRepresentation") m_compact = com::EqualsNoCase(value, "True");
+    // No character beyond ASCII folds to a letter of "True": a text of another length is not it.
+    if (m_lastIsCompact) m_compact = value.size() == 4 && com::EqualsNoCase(value, "True");
 }
 
 std::string ServerStore::Option(const std::string& name) const {
     const auto found = m_options.find(name);
     return found == m_options.end() ? std::string() : found->second;
 }
+
+bool ServerStore::KeptRowsFull() const { return m_kept.Size() >= kKeptRowsLimit || m_kept.TextBytes() >= kKeptTextLimit; }
 
 bool ServerStore::KeptRowsCurrent() const {
     return m_inMemory || (m_db.Reading() && std::chrono::steady_clock::now() - m_snapshotSince < kSnapshotLife);
@@ -129,16 +136,16 @@ KeptRows::Row* ServerStore::KeptRow(std::string_view guid) {
 std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
     if (KeptRows::Row* kept = KeptRow(guid)) {
         if (std::exchange(kept->fetched, true)) Enter(Operation::NodeRead);
-        return kept->record;
+        return kept->row.Record();
     }
     Enter(Operation::NodeRead);
     auto select = m_db.Cached(kNodeByGuid);
     select->Bind(1, guid);
     if (!select->Step()) return std::nullopt;
-    NodeRecord record = RecordOf(*select);
+    const NodeRow row = RowOf(*select);
     // Kept too while the database stays as read: walks up to the root read each ancestor again.
-    if (KeptRowsCurrent() && m_kept.Size() < kKeptRowsLimit) m_kept.Add(record, false, true);
-    return record;
+    if (KeptRowsCurrent() && !KeptRowsFull()) m_kept.Add(row, false, true);
+    return row.Record();
 }
 
 void ServerStore::BeginSnapshot() {
@@ -148,13 +155,14 @@ void ServerStore::BeginSnapshot() {
     m_snapshotSince = std::chrono::steady_clock::now();
 }
 
-void ServerStore::ReadChildrenAhead(const std::string& parent) {
-    if (m_kept.Size() > kKeptRowsLimit) ForgetReadAhead();
+void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expected) {
+    if (KeptRowsFull()) ForgetReadAhead();
     Enter(Operation::NodeRead);
     BeginSnapshot();
+    m_kept.Reserve(expected);
     auto select = m_db.Cached(kNodesByParent);
     select->Bind(1, parent);
-    while (select->Step()) m_kept.Add(RecordOf(*select), select->Int(12) == 0);
+    while (select->Step()) m_kept.Add(RowOf(*select), select->Int(12) == 0);
 }
 
 NodeRecord ServerStore::RequireNode(const std::string& guid, Operation op) {
@@ -185,7 +193,7 @@ std::vector<NamedValue> ServerStore::ReadContents(const std::string& guid) {
     return values;
 }
 
-std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
+ChildList ServerStore::ReadChildren(const std::string& parent) {
     if (KeptRows::Row* kept = KeptRow(parent); kept && kept->childless) {
         if (std::exchange(kept->childrenRead, true)) Enter(Operation::ChildrenRead);
         return {};
@@ -193,8 +201,8 @@ std::vector<ChildEntry> ServerStore::ReadChildren(const std::string& parent) {
     Enter(Operation::ChildrenRead);
     auto select = m_db.Cached("SELECT guid, type FROM nodes WHERE parent = ?1 ORDER BY position");
     select->Bind(1, parent);
-    std::vector<ChildEntry> children;
-    while (select->Step()) children.push_back({select->Text(0), static_cast<int32_t>(select->Int(1))});
+    ChildList children;
+    while (select->Step()) children.Add(select->TextView(0), static_cast<int32_t>(select->Int(1)));
     return children;
 }
 

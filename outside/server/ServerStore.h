@@ -4,6 +4,7 @@
 // enters through Enter(), so counting and planned failures work the same everywhere.
 
 #include "server/CallCounter.h"
+#include "server/ChildList.h"
 #include "server/FaultPlan.h"
 #include "server/KeptRows.h"
 #include "server/NodeRecord.h"
@@ -56,14 +57,14 @@ public:
     NodeRecord RequireNode(const std::string& guid, Operation op);  // NodeNotFound when absent
     std::vector<NamedValue> ReadProperties(const std::string& guid);
     std::vector<NamedValue> ReadContents(const std::string& guid);
-    std::vector<ChildEntry> ReadChildren(const std::string& parent);
+    ChildList ReadChildren(const std::string& parent);
     // Reads the whole rows of the parent's children in one query, so that the fetches which
     // usually follow an enumeration, and their refreshes, come from memory. The rows are kept
     // while they are what the database holds: an in-memory database changes only through this
     // store's writes; a file is read in one read snapshot, which ends when the enumeration has
     // read its last item (the fetches of the items before it come in between), at any write,
     // import, dropped cache or EndReads(), and at the first read a second after it began.
-    void ReadChildrenAhead(const std::string& parent);
+    void ReadChildrenAhead(const std::string& parent, std::size_t expected);  // expected: how many there are
     void EnumerationDone() {
         if (!m_inMemory) ForgetReadAhead();
     }
@@ -99,6 +100,7 @@ private:
     std::deque<ErrorRecord> m_errors;  // newest last, bounded
     absl::flat_hash_map<std::string, std::string> m_options;
     std::pair<const std::string, std::string>* m_lastOption = nullptr;  // in m_options; only inserts move it
+    bool m_lastIsCompact = false;  // m_lastOption is "CompactRepresentation"
     OptionHistory m_optionLog;
     bool m_compact = false;
     std::string m_rootGuid;
@@ -111,6 +113,7 @@ private:
     }
     KeptRows::Row* KeptRow(std::string_view guid);  // nothing when the rows are not current
     bool KeptRowsCurrent() const;
+    bool KeptRowsFull() const;
     void BeginSnapshot();
 
     const bool m_inMemory;

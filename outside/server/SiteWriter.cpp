@@ -152,7 +152,8 @@ void SiteWriter::RemoveForGood(const std::string& guid) {
     while (!pending.empty()) {
         const std::string current = std::move(pending.back());
         pending.pop_back();
-        for (const ChildEntry& child : m_store.ReadChildren(current)) pending.push_back(child.guid);
+        const ChildList children = m_store.ReadChildren(current);
+        for (std::size_t i = 0; i < children.Size(); ++i) pending.emplace_back(children.Guid(i));
         for (const char* text : {"DELETE FROM nodes WHERE guid = ?1", "DELETE FROM properties WHERE guid = ?1",
                                  "DELETE FROM contents WHERE guid = ?1", "DELETE FROM well_known WHERE guid = ?1"}) {
             auto remove = m_store.Db().Cached(text);

@@ -59,9 +59,12 @@ int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stateme
 double Statement::Real(int column) const { return sqlite3_column_double(m_statement, column); }
 int Statement::ColumnType(int column) const { return sqlite3_column_type(m_statement, column); }
 
-std::string Statement::Text(int column) const {
+std::string Statement::Text(int column) const { return std::string(TextView(column)); }
+
+std::string_view Statement::TextView(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))) : std::string();
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                : std::string_view();
 }
 
 void Statement::Fail(int code) const { throw DatabaseError(m_source, code, sqlite3_errmsg(m_db)); }

@@ -31,6 +31,8 @@ public:
     int64_t Int(int column) const;
     double Real(int column) const;
     std::string Text(int column) const;
+    // The text of the current row, valid until the statement steps again or is reset.
+    std::string_view TextView(int column) const;
     int ColumnType(int column) const;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
 
 private:
