@@ -23,6 +23,7 @@ public:
     NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool compact, uint64_t generation);
 
     const NodeRecord& Record();  // fresh after MarkStale
+    const std::string& Guid() const { return m_record.guid; }  // never changes
     const std::vector<NamedValue>& Properties();
     const std::vector<NamedValue>& Contents();
     com::Ptr<ChildCollection> Children();  // the same collection on every call

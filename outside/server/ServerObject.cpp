@@ -27,24 +27,41 @@ const std::shared_ptr<NodeState>& ServerObject::SharedState() {
 com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
     m_store->Enter(Operation::GetNodeByGuid);
     if (m_store->Compact()) m_store->Calls().Add(Operation::CompactFetch);
-    if (guid == m_store->RootGuid()) return com::Ptr<ox::Node>(static_cast<ox::Node*>(this));
-    // One lookup for both outcomes: a miss leaves the slot it made empty until the node is read.
-    const auto [slot, added] = m_nodes.try_emplace(guid);
+    NodeObject* node = Cached(guid);
+    if (!node && guid == m_store->RootGuid()) return com::Ptr<ox::Node>(static_cast<ox::Node*>(this));
     try {
-        if (!added) {
-            if (slot->second->State().Stale()) slot->second->State().Record();
-            return slot->second;
+        if (!node) {
+            // One lookup for both outcomes: a miss leaves the slot it made empty until the node is read.
+            const auto [slot, added] = m_nodes.try_emplace(guid);
+            if (added) {
+                const uint64_t generation = m_store->Generation();
+                auto state = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::GetNodeByGuid),
+                                                         m_store->Compact(), generation);
+                m_store->Track(guid, state);
+                slot->second = com::Make<NodeObject>(std::move(state));
+            }
+            node = slot->second.Get();
+            Remember(node);
         }
-        const uint64_t generation = m_store->Generation();
-        auto state = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::GetNodeByGuid),
-                                                 m_store->Compact(), generation);
-        m_store->Track(guid, state);
-        slot->second = com::Make<NodeObject>(std::move(state));
-        return slot->second;
+        if (node->State().Stale()) node->State().Record();
+        return com::Ptr<ox::Node>(node);
     } catch (...) {
-        m_nodes.erase(guid);  // a node gone from the database is gone from the cache too
+        // A node gone from the database is gone from the cache too.
+        m_nodes.erase(guid);
+        m_recent.fill(nullptr);
         throw;
     }
+}
+
+NodeObject* ServerObject::Cached(const std::string& guid) {
+    for (NodeObject* node : m_recent)
+        if (node && node->State().Guid() == guid) return node;
+    return nullptr;
+}
+
+void ServerObject::Remember(NodeObject* node) {
+    m_recent[m_older] = node;
+    m_older = (m_older + 1) % m_recent.size();
 }
 
 com::Ptr<ox::UserNode> ServerObject::GetUserNodeByGuid(const std::string& guid) {
@@ -93,6 +110,7 @@ com::Ptr<ox::GuidList> ServerObject::RunQuery() {
 }
 
 void ServerObject::DropCache() {
+    m_recent.fill(nullptr);
     m_nodes.clear();
     m_root.reset();
     m_store->ForgetRoot();

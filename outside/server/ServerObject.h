@@ -9,6 +9,7 @@
 
 #include "com/Object.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <absl/container/flat_hash_map.h>
@@ -42,7 +43,14 @@ private:
 
     std::shared_ptr<ServerStore> m_store;
     std::shared_ptr<NodeState> m_root;
+    NodeObject* Cached(const std::string& guid);  // a node fetched lately, or nothing
+    void Remember(NodeObject* node);
+
     absl::flat_hash_map<std::string, com::Ptr<NodeObject>> m_nodes;
+    // The nodes fetched last, in m_nodes: a fill fetches each child several times in a row, and
+    // its container in between.
+    std::array<NodeObject*, 2> m_recent{};
+    std::size_t m_older = 0;  // the entry of m_recent the next new node replaces
     std::string m_query;
     std::string m_queryNode;  // the "GuidOfNode" parameter
 };

@@ -33,7 +33,7 @@ void CPopulateQuorvaneObjects::Init(com::Ptr<ox::Session> pSession, com::Ptr<ox:
     OxCliCmn::Guard(m_session, OxCliCmn::Sites::CPopulateQuorvaneObjects::Init, [&] {
         m_session = std::move(pSession);
         m_server = std::move(pServer);
-        m_root.Reset();
+        m_rootGuid.clear();
     });
 }
 
@@ -42,10 +42,10 @@ com::Ptr<ox::Node> CPopulateQuorvaneObjects::Fetch(const std::string& key) const
 }
 
 // The server object is the root node; ordinal comparison, as the server spells its GUIDs. The
-// root's face is asked for once per server: every member asks this.
+// root's GUID is asked for once per server (a site's root stays what it is): every member asks this.
 bool CPopulateQuorvaneObjects::IsTopLevel(const com::Ptr<ox::Node>& container) {
-    if (!m_root) m_root = OxCliCmn::ServerRoot(m_server);
-    return container->Guid() == m_root->Guid();
+    if (m_rootGuid.empty()) m_rootGuid = OxCliCmn::ServerRoot(m_server)->Guid();
+    return container->Guid() == m_rootGuid;
 }
 
 ox::ServerUtility& CPopulateQuorvaneObjects::Utility() {

@@ -47,7 +47,7 @@ private:
 
     com::Ptr<ox::Session> m_session;
     com::Ptr<ox::Server> m_server;
-    com::Ptr<ox::Node> m_root;  // m_server's node face, asked for on first use
+    std::string m_rootGuid;  // m_server's own, asked for on first use
     com::Ptr<ox::ServerUtility> m_utility;                        // made on first use
     com::Ptr<com::Collection> m_rootList = com::Make<com::Collection>();  // each GUID under itself
 };
