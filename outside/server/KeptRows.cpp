@@ -30,7 +30,7 @@ std::string_view KeptRows::Keep(std::string_view text) {
 }
 
 // A row read again replaces the one kept; what its earlier reads took stays taken.
-void KeptRows::Add(const NodeRow& row, bool childless, bool fetched) {
+std::size_t KeptRows::Add(const NodeRow& row, bool childless, bool fetched) {
     NodeRow kept = row;
     for (std::string_view* text : {&kept.guid, &kept.parent, &kept.name, &kept.scope, &kept.mimeType, &kept.target})
         *text = Keep(*text);
@@ -39,9 +39,10 @@ void KeptRows::Add(const NodeRow& row, bool childless, bool fetched) {
         Row& existing = m_rows[slot->second];
         existing.row = kept;  // the key goes on viewing the old copy of the same GUID
         existing.childless = childless;
-        return;
+        return slot->second;
     }
     m_rows.push_back(Row{kept, childless, fetched});
+    return m_rows.size() - 1;
 }
 
 void KeptRows::Reserve(std::size_t more) {

@@ -28,8 +28,10 @@ public:
         const auto found = m_index.find(guid);
         return found == m_index.end() ? nullptr : &m_rows[found->second];
     }
-    // fetched: a fetch took it already (a row read by GUID). The texts are copied.
-    void Add(const NodeRow& row, bool childless, bool fetched = false);
+    Row& At(std::size_t index) { return m_rows[index]; }
+    // fetched: a fetch took it already (a row read by GUID). The texts are copied. Gives the
+    // row's index, for At.
+    std::size_t Add(const NodeRow& row, bool childless, bool fetched = false);
     void Reserve(std::size_t more);  // rows about to be added
     bool Empty() const { return m_rows.empty(); }
     std::size_t Size() const { return m_rows.size(); }

@@ -5,6 +5,10 @@
 
 #include "com/TextFold.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+
 namespace outside {
 
 namespace {
@@ -33,10 +37,9 @@ const std::string kNodeColumns =
     "SELECT guid, IFNULL(parent, ''), name, type, flags, rights, scope, mime, state, approval, modified, "
     "IFNULL(target, '') FROM nodes ";
 const std::string kNodeByGuid = kNodeColumns + "WHERE guid = ?1";
-// With, for each child, whether it has children of its own.
-const std::string kNodesByParent =
-    "SELECT guid, IFNULL(parent, ''), name, type, flags, rights, scope, mime, state, approval, modified, "
-    "IFNULL(target, ''), EXISTS(SELECT 1 FROM nodes AS c WHERE c.parent = n.guid) FROM nodes AS n WHERE parent = ?1";
+const std::string kNodesByParent = kNodeColumns + "WHERE parent = ?1";
+// The first parent at or after a GUID, in the order of the index (BINARY: bytes, then length).
+constexpr char kNextParent[] = "SELECT parent FROM nodes WHERE parent >= ?1 ORDER BY parent LIMIT 1";
 
 // The row a statement of node columns stands on, valid until it steps again.
 NodeRow RowOf(const sql::Statement& select) {
@@ -160,9 +163,31 @@ void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expec
     Enter(Operation::NodeRead);
     BeginSnapshot();
     m_kept.Reserve(expected);
-    auto select = m_db.Cached(kNodesByParent);
-    select->Bind(1, parent);
-    while (select->Step()) m_kept.Add(RowOf(*select), select->Int(12) == 0);
+    std::vector<std::size_t> rows;
+    rows.reserve(expected);
+    {
+        auto select = m_db.Cached(kNodesByParent);
+        select->Bind(1, parent);
+        while (select->Step()) rows.push_back(m_kept.Add(RowOf(*select), false));
+    }
+    MarkChildless(rows);
+}
+
+// Walking the rows in GUID order, one look at the first parent at or after a row's GUID settles
+// every row before that parent: a list of leaves costs a look per parent among its GUIDs, not a
+// look per child.
+void ServerStore::MarkChildless(std::vector<std::size_t>& rows) {
+    const auto guid = [&](std::size_t row) { return m_kept.At(row).row.guid; };
+    std::sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) { return guid(a) < guid(b); });
+    auto next = m_db.Cached(kNextParent);
+    for (std::size_t i = 0; i < rows.size();) {
+        next->Reset();
+        next->Bind(1, guid(rows[i]));
+        const bool found = next->Step() && next->ColumnType(0) == SQLITE_TEXT;
+        const std::string_view parent = found ? next->TextView(0) : std::string_view();
+        for (; i < rows.size() && (!found || guid(rows[i]) < parent); ++i) m_kept.At(rows[i]).childless = true;
+        if (i < rows.size() && guid(rows[i]) == parent) ++i;
+    }
 }
 
 NodeRecord ServerStore::RequireNode(const std::string& guid, Operation op) {

@@ -101,6 +101,38 @@ TEST_F(ServerTest, enumerated_children_come_from_one_read_and_writes_are_seen_af
     EXPECT_EQ(m_server->GetNodeByGuid(empty, true)->Children()->Count(), 1) << "read ahead as childless before";
 }
 
+// Which children read ahead have children of their own is settled for the whole list: here
+// the list's GUIDs interleave with another parent's and come in another order than the list.
+TEST(ReadAheadTest, children_read_ahead_know_which_of_them_have_children) {
+    auto site = ContentServer::OpenInMemory();
+    site->ImportSiteText(R"({"server": {"guid": "{00000000-0000-0000-0000-000000000000}", "name": "S"}, "nodes": [
+        {"guid": "{00000000-0000-0000-0000-000000000100}", "name": "P", "type": "Channel", "children": [
+          {"guid": "{00000000-0000-0000-0000-000000000040}", "name": "c40", "type": "Channel",
+           "children": [{"guid": "{00000000-0000-0000-0000-000000000041}", "name": "g", "type": "Posting"}]},
+          {"guid": "{00000000-0000-0000-0000-000000000020}", "name": "c20", "type": "Posting"},
+          {"guid": "{00000000-0000-0000-0000-000000000050}", "name": "c50", "type": "Posting"},
+          {"guid": "{00000000-0000-0000-0000-000000000010}", "name": "c10", "type": "Channel",
+           "children": [{"guid": "{00000000-0000-0000-0000-000000000011}", "name": "g", "type": "Posting"}]},
+          {"guid": "{00000000-0000-0000-0000-000000000030}", "name": "c30", "type": "Channel"}]},
+        {"guid": "{00000000-0000-0000-0000-000000000025}", "name": "Q", "type": "Channel",
+         "children": [{"guid": "{00000000-0000-0000-0000-000000000026}", "name": "q", "type": "Posting"}]}]})",
+                         "interleaved.json");
+    auto server = site->Server();
+    auto children = server->GetNodeByGuid("{00000000-0000-0000-0000-000000000100}", true)->Children();
+    std::vector<std::string> guids;
+    for (int32_t i = 0, count = children->Count(); i < count; ++i) guids.push_back(children->ItemGuid(i));
+    const std::vector<std::pair<std::string, int32_t>> expected{{"c40", 1}, {"c20", 0}, {"c50", 0}, {"c10", 1}, {"c30", 0}};
+    ASSERT_EQ(guids.size(), expected.size());
+    for (std::size_t i = 0; i < guids.size(); ++i) {
+        auto node = server->GetNodeByGuid(guids[i], true);
+        const int64_t reads = site->Calls().Count("ChildrenRead");
+        EXPECT_EQ(node->Name(), expected[i].first);
+        EXPECT_EQ(node->Children()->Count(), expected[i].second) << expected[i].first;
+        EXPECT_EQ(site->Calls().Count("ChildrenRead") - reads, expected[i].second)
+            << expected[i].first << ": only a child with children has its list read";
+    }
+}
+
 // A database file is read in one snapshot from the enumeration on: another program's write
 // waits until the host ends the reads, and the next fresh read sees it.
 TEST(FileServerTest, another_programs_write_waits_for_the_read_snapshot_and_is_seen_after_it) {
