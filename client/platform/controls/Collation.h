@@ -17,6 +17,8 @@ public:
     // A key whose byte order is the text's order, without regard to case; equal texts give
     // equal keys, so a stable sort keeps their order.
     virtual std::string SortKey(std::string_view text) const = 0;
+    // Appends the text's SortKey to keys, so that a run of keys can share one buffer.
+    virtual void AppendSortKey(std::string_view text, std::string& keys) const { keys += SortKey(text); }
     // Whether the text begins with the prefix, without regard to case or accents where the
     // locale counts them as the same letter (German "a" finds "Ärger", Swedish does not).
     virtual bool StartsWith(std::string_view text, std::string_view prefix) const = 0;

@@ -32,18 +32,25 @@ std::unique_ptr<icu::Collator> IcuCollation::Make(std::string_view posixName,
 }
 
 std::string IcuCollation::SortKey(std::string_view text) const {
-    const icu::UnicodeString unicode = Unicode(text);
-    std::string key(static_cast<std::size_t>(unicode.length()) * 4 + 16, '\0');
-    const auto written = [&] {
-        return m_order->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-    };
-    int32_t length = written();
-    if (static_cast<std::size_t>(length) > key.size()) {
-        key.resize(static_cast<std::size_t>(length));
-        length = written();
-    }
-    key.resize(static_cast<std::size_t>(length));
+    std::string key;
+    AppendSortKey(text, key);
     return key;
+}
+
+// ICU writes the key in place at the end of the buffer; room for four bytes per UTF-16 unit is
+// nearly always enough, and when it is not ICU tells the length and writes again.
+void IcuCollation::AppendSortKey(std::string_view text, std::string& keys) const {
+    const icu::UnicodeString unicode = Unicode(text);
+    const std::size_t start = keys.size();
+    const auto written = [&](std::size_t room) {
+        keys.resize(start + room);
+        return static_cast<std::size_t>(
+            m_order->getSortKey(unicode, reinterpret_cast<uint8_t*>(keys.data() + start), static_cast<int32_t>(room)));
+    };
+    const std::size_t room = static_cast<std::size_t>(unicode.length()) * 4 + 16;
+    std::size_t length = written(room);
+    if (length > room) length = written(length);
+    keys.resize(start + length);
 }
 
 // Compares the prefix with ever longer beginnings of the text, since one letter may weigh as two

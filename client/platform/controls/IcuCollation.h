@@ -14,6 +14,7 @@ public:
     explicit IcuCollation(std::string_view posixName);
 
     std::string SortKey(std::string_view text) const override;
+    void AppendSortKey(std::string_view text, std::string& keys) const override;
     bool StartsWith(std::string_view text, std::string_view prefix) const override;
 
 private:

@@ -12,14 +12,19 @@ uint64_t PrefixOf(std::string_view key) {
 }
 }  // namespace
 
-TextOrder::TextOrder(const Collation& collation, std::size_t count) : m_collation(collation) {
+TextOrder::TextOrder(const Collation& collation, std::size_t count) : m_collation(collation), m_count(count) {
     m_entries.reserve(count);
 }
 
+// The keys of one run of texts are of much the same length: the first one sizes the buffer for
+// all (a long first text counts as a name of ordinary length), so a large run does not copy its
+// keys again at every doubling.
 void TextOrder::Add(std::string_view text) {
+    constexpr std::size_t kLongestExpected = 128;
     const std::size_t offset = m_keys.size();
-    m_keys += m_collation.SortKey(text);
+    m_collation.AppendSortKey(text, m_keys);
     const std::size_t length = m_keys.size() - offset;
+    if (m_entries.empty()) m_keys.reserve(m_count * std::min(length + length / 4 + 1, kLongestExpected));
     m_entries.push_back({0, offset, length, static_cast<uint32_t>(m_entries.size())});
 }
 

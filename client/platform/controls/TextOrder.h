@@ -32,6 +32,7 @@ private:
     bool Less(const Entry& a, const Entry& b) const;
 
     const Collation& m_collation;
+    std::size_t m_count;  // texts expected
     std::string m_keys;
     std::vector<Entry> m_entries;
 };

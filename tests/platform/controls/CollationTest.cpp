@@ -1,4 +1,5 @@
 // The built-in sorts and type-ahead order and match texts as the person's locale collates them.
+#include "controls/Collation.h"
 #include "controls/ListView.h"
 #include "controls/TreeView.h"
 #include "controls/TypeAhead.h"
@@ -50,6 +51,21 @@ TEST(Collation, the_built_in_sorts_follow_the_locale) {
         EXPECT_EQ(SortedListTexts(), c.order) << c.locale;
         EXPECT_EQ(SortedTreeTexts(), c.order) << c.locale;
     }
+}
+
+// A key longer than the room first given (one character, U+FDFA, weighs as the phrase it stands
+// for) comes out whole, and a key appended to others leaves the bytes before it.
+TEST(Collation, a_sort_key_is_whole_however_long_and_appends_after_what_is_there) {
+    const test::LocaleScope locale("en_US.UTF-8");
+    const std::shared_ptr<const controls::Collation> collation = controls::Collation::User();
+    const std::string ligature = "\xEF\xB7\xBA";
+    const std::string phrase = "\xD8\xB5\xD9\x84\xD9\x89 \xD8\xA7\xD9\x84\xD9\x84\xD9\x87 \xD8\xB9\xD9\x84\xD9\x8A\xD9\x87 "
+                               "\xD9\x88\xD8\xB3\xD9\x84\xD9\x85";
+    EXPECT_EQ(collation->SortKey(ligature), collation->SortKey(phrase));
+    std::string keys = collation->SortKey("Zebra");
+    const std::string before = keys;
+    collation->AppendSortKey(ligature, keys);
+    EXPECT_EQ(keys, before + collation->SortKey(phrase));
 }
 
 TEST(Collation, type_ahead_takes_the_letters_the_locale_counts_as_the_same) {
