@@ -39,20 +39,9 @@ struct NodeRow {
                 r.lastModified};
     }
     NodeRecord Record() const {
-        NodeRecord r;
-        r.guid = guid;
-        r.parent = parent;
-        r.name = name;
-        r.type = type;
-        r.flags = flags;
-        r.rights = rights;
-        r.scope = scope;
-        r.mimeType = mimeType;
-        r.state = state;
-        r.approval = approval;
-        r.lastModified = lastModified;
-        r.target = target;
-        return r;
+        return {std::string(guid), std::string(parent), std::string(name), type,  flags,
+                rights,            std::string(scope),  std::string(mimeType), state, approval,
+                lastModified,      std::string(target)};
     }
 };
 

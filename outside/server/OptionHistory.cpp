@@ -8,9 +8,10 @@ void OptionHistory::Add(std::string_view name, std::string_view value) {
         m_ring.emplace_back(name, value);
         return;
     }
+    // The entry overwritten is mostly the same switch of the same option: equal texts stay.
     auto& entry = m_ring[m_oldest];
-    entry.first.assign(name);
-    entry.second.assign(value);
+    if (entry.first != name) entry.first.assign(name);
+    if (entry.second != value) entry.second.assign(value);
     m_oldest = (m_oldest + 1) % kKept;
 }
 

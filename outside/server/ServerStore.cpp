@@ -176,17 +176,19 @@ void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expec
 // Walking the rows in GUID order, one look at the first parent at or after a row's GUID settles
 // every row before that parent: a list of leaves costs a look per parent among its GUIDs, not a
 // look per child.
-void ServerStore::MarkChildless(std::vector<std::size_t>& rows) {
-    const auto guid = [&](std::size_t row) { return m_kept.At(row).row.guid; };
-    std::sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) { return guid(a) < guid(b); });
+void ServerStore::MarkChildless(const std::vector<std::size_t>& rows) {
+    std::vector<std::pair<std::string_view, std::size_t>> byGuid;  // GUID, row
+    byGuid.reserve(rows.size());
+    for (std::size_t row : rows) byGuid.emplace_back(m_kept.At(row).row.guid, row);
+    std::sort(byGuid.begin(), byGuid.end());
     auto next = m_db.Cached(kNextParent);
-    for (std::size_t i = 0; i < rows.size();) {
+    for (std::size_t i = 0; i < byGuid.size();) {
         next->Reset();
-        next->Bind(1, guid(rows[i]));
+        next->Bind(1, byGuid[i].first);
         const bool found = next->Step() && next->ColumnType(0) == SQLITE_TEXT;
         const std::string_view parent = found ? next->TextView(0) : std::string_view();
-        for (; i < rows.size() && (!found || guid(rows[i]) < parent); ++i) m_kept.At(rows[i]).childless = true;
-        if (i < rows.size() && guid(rows[i]) == parent) ++i;
+        for (; i < byGuid.size() && (!found || byGuid[i].first < parent); ++i) m_kept.At(byGuid[i].second).childless = true;
+        if (i < byGuid.size() && byGuid[i].first == parent) ++i;
     }
 }
 

@@ -114,7 +114,7 @@ private:
     KeptRows::Row* KeptRow(std::string_view guid);  // nothing when the rows are not current
     bool KeptRowsCurrent() const;
     bool KeptRowsFull() const;
-    void MarkChildless(std::vector<std::size_t>& rows);  // rows in m_kept, just read ahead
+    void MarkChildless(const std::vector<std::size_t>& rows);  // rows in m_kept, just read ahead
     void BeginSnapshot();
 
     const bool m_inMemory;
