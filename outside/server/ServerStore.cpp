@@ -163,6 +163,7 @@ void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expec
     Enter(Operation::NodeRead);
     BeginSnapshot();
     m_kept.Reserve(expected);
+    m_live.reserve(m_live.size() + expected);  // the fetches that follow track each child
     std::vector<std::size_t> rows;
     rows.reserve(expected);
     {
