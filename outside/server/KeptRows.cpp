@@ -42,6 +42,7 @@ std::size_t KeptRows::Add(const NodeRow& row, bool childless, bool fetched) {
         return slot->second;
     }
     m_rows.push_back(Row{kept, childless, fetched});
+    if (!fetched) ++m_unfetched;
     return m_rows.size() - 1;
 }
 
@@ -56,6 +57,7 @@ void KeptRows::Clear() {
     m_blocks.clear();
     m_blockLeft = 0;
     m_textBytes = 0;
+    m_unfetched = 0;
 }
 
 }  // namespace outside

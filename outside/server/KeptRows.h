@@ -19,7 +19,7 @@ public:
     struct Row {
         NodeRow row;  // its texts in the blocks
         bool childless = false;
-        bool fetched = false;       // the first fetch took it
+        bool fetched = false;       // the first fetch took it (TakeFetch)
         bool childrenRead = false;  // the first child list read took it
     };
 
@@ -32,6 +32,14 @@ public:
     // fetched: a fetch took it already (a row read by GUID). The texts are copied. Gives the
     // row's index, for At.
     std::size_t Add(const NodeRow& row, bool childless, bool fetched = false);
+    // Whether a fetch took the row before; it has now.
+    bool TakeFetch(Row& row) {
+        if (row.fetched) return true;
+        row.fetched = true;
+        --m_unfetched;
+        return false;
+    }
+    std::size_t Unfetched() const { return m_unfetched; }  // rows no fetch took yet
     void Reserve(std::size_t more);  // rows about to be added
     bool Empty() const { return m_rows.empty(); }
     std::size_t Size() const { return m_rows.size(); }
@@ -46,6 +54,7 @@ private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::size_t m_blockLeft = 0;  // unused bytes at the end of the last block
     std::size_t m_textBytes = 0;
+    std::size_t m_unfetched = 0;
 };
 
 }  // namespace outside

@@ -31,6 +31,8 @@ com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
     if (!node && guid == m_store->RootGuid()) return com::Ptr<ox::Node>(static_cast<ox::Node*>(this));
     try {
         if (!node) {
+            // Room for the children read ahead at once, not by doubling as they come.
+            m_nodes.reserve(m_nodes.size() + 1 + m_store->AwaitedFetches());
             // One lookup for both outcomes: a miss leaves the slot it made empty until the node is read.
             const auto [slot, added] = m_nodes.try_emplace(guid);
             if (added) {

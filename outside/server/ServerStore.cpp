@@ -138,7 +138,7 @@ KeptRows::Row* ServerStore::KeptRow(std::string_view guid) {
 // goes uncounted, being part of the read ahead.
 std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
     if (KeptRows::Row* kept = KeptRow(guid)) {
-        if (std::exchange(kept->fetched, true)) Enter(Operation::NodeRead);
+        if (m_kept.TakeFetch(*kept)) Enter(Operation::NodeRead);
         return kept->row.Record();
     }
     Enter(Operation::NodeRead);

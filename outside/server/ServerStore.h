@@ -69,6 +69,8 @@ public:
         if (!m_inMemory) ForgetReadAhead();
     }
     void EndReads() { ForgetReadAhead(); }
+    // Rows read ahead that no fetch took yet: the fetches that are likely to follow.
+    std::size_t AwaitedFetches() const { return m_kept.Unfetched(); }
     // Which state of the database the reads see now: a row read in a generation still current
     // is what the database holds, so reading it again would give the same. 0: none (a file
     // read outside a snapshot).
