@@ -4,6 +4,7 @@
 // every navigation cost before the page was parsed on first need, and what the first Find on
 // the page costs now.
 #include "Ratios.h"
+#include "ScratchFolder.h"
 
 #include "controls/WebBrowser.h"
 
@@ -11,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr std::size_t kReportBytes = std::size_t{30} << 20;
 
 class ReportFile {
 public:
-    ReportFile() : m_path(std::filesystem::temp_directory_path() / ("page-bench-" + std::to_string(::getpid()) + ".html")) {
+    ReportFile() : m_path(bench::ScratchFolder() / "report.html") {
         std::ofstream out(m_path);
         out << "<html><head><title>Container report</title></head><body><h1>News</h1><table>\n";
         std::size_t written = 0;

@@ -4,6 +4,7 @@
 // main window shown on the offscreen platform until the list has laid out and painted. Prints the
 // seconds of each against the aim of half a second.
 #include "Ratios.h"
+#include "ScratchFolder.h"
 
 #include "host/DeskHost.h"
 #include "host/qt/DeskWindow.h"
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -27,18 +27,10 @@ constexpr int kChildren = 20'000;
 constexpr char kServer[] = "{30000000-0000-0000-0000-000000000001}";
 constexpr char kChannel[] = "{30000000-0000-0000-0000-000000000002}";
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("host-bench-" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
-}
 
 // The four roots the tree shows, the root channel holding the container of kChildren postings.
 fs::path SiteFile() {
-    const fs::path file = Folder() / "site.json";
+    const fs::path file = bench::ScratchFolder() / "site.json";
     std::ofstream out(file);
     out << R"({"server": {"guid": ")" << kServer << R"(", "name": "Bench"}, "nodes": [
         {"guid": "{30000000-0000-0000-0000-000000000003}", "name": "Folders", "type": "Folder", "wellKnown": 1},
@@ -63,8 +55,8 @@ deskhost::HostOptions Options() {
     deskhost::HostOptions options;
     options.headless = true;
     options.site = site;
-    options.database = Folder() / "site.db";
-    options.settings = Folder() / "settings.db";
+    options.database = bench::ScratchFolder() / "site.db";
+    options.settings = bench::ScratchFolder() / "settings.db";
     return options;
 }
 
@@ -126,6 +118,5 @@ int main(int argc, char** argv) {
     SecondsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    fs::remove_all(Folder());
     return reporter.failed ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include "com/Error.h"
 
 #include "Ratios.h"
+#include "ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -24,7 +25,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,14 +35,6 @@ constexpr int kPerChannel = 99;  // postings in each channel
 constexpr int kNodes = 1 + kChannels * (1 + kPerChannel);
 constexpr int kEntries = 200'000;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("import-bench-" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
-}
 
 std::string GuidOf(int i, int kind) {
     char text[48];
@@ -76,7 +68,7 @@ const std::vector<Row>& Rows() {
 // The site of Rows() as a file, each node with a state, a time and a property as real sites have.
 const fs::path& SiteFile() {
     static const fs::path file = [] {
-        const fs::path made = Folder() / "site.json";
+        const fs::path made = bench::ScratchFolder() / "site.json";
         std::ofstream out(made);
         out << R"({"server": {"guid": ")" << GuidOf(0, 0) << R"(", "name": "Bench"}, "nodes": [)";
         const auto node = [&](const Row& row) {
@@ -110,7 +102,7 @@ const fs::path& SiteFile() {
 const fs::path& PackageFile() {
     static const fs::path file = [] {
         if (const char* given = std::getenv("DESKCLIENT_BENCH_PACKAGE")) return fs::path(given);
-        const fs::path made = Folder() / "package.qop";
+        const fs::path made = bench::ScratchFolder() / "package.qop";
         std::ofstream out(made);
         out << R"({"pages": [)";
         for (int f = 0; f < kEntries / 100; ++f) {
@@ -129,7 +121,7 @@ const fs::path& PackageFile() {
 }
 
 fs::path FreshDatabase() {
-    const fs::path db = Folder() / "site.db";
+    const fs::path db = bench::ScratchFolder() / "site.db";
     for (const char* end : {"", "-journal"}) fs::remove(db.string() + end);
     return db;
 }
@@ -265,7 +257,7 @@ void PrintMemory() {
     for (const std::size_t levels : {std::size_t{1'000}, std::size_t{10'000}}) {
         const std::string site = std::string(R"({"server": {"guid": ")") + GuidOf(0, 0) + R"(", "name": "S"}, "nodes": [)" +
                                  Nested(levels, "type") + "]}";
-        const fs::path packageFile = Folder() / "deep.qop";
+        const fs::path packageFile = bench::ScratchFolder() / "deep.qop";
         std::ofstream(packageFile) << R"({"pages": [)" + Nested(levels, "kind") + "]}";
         const double siteBytes = PeakBytesOf([&] {
             try {
@@ -306,6 +298,5 @@ void operator delete[](void* block, std::size_t) noexcept { operator delete(bloc
 int main(int argc, char** argv) {
     const int status = bench::RunWithRatios(argc, argv, {{"SiteImport", "RawBulkInsert", 3.0}, {"PackageOpen", "PackageStreamingParse", 3.0}});
     PrintMemory();
-    fs::remove_all(Folder());
     return status;
 }

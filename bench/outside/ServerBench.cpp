@@ -7,6 +7,7 @@
 #include "interfaces/Server.h"
 
 #include "Ratios.h"
+#include "ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,7 +49,7 @@ std::string BulkSite() {
 }
 
 struct Fixture {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / ("outside-bench-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::path file = bench::ScratchFolder() / "server.db";
     std::unique_ptr<outside::ContentServer> server;
     sqlite3* raw = nullptr;
 

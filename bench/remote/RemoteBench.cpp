@@ -6,6 +6,7 @@
 // goes on the machine weighs on both alike.
 
 #include "Ratios.h"
+#include "ScratchFolder.h"
 
 #include "remote/Bus.h"
 #include "remote/Protocol.h"
@@ -108,7 +109,7 @@ Server& TheServer() {
         }
         s.raw = sdbus::createSessionBusConnection();
         AwaitServer(s);
-        const std::filesystem::path registry = std::filesystem::temp_directory_path() / "remote_bench.tsv";
+        const std::filesystem::path registry = bench::ScratchFolder() / "remote_bench.tsv";
         std::ofstream(registry) << "RemoteBench\t" << self << "\t" << self << "\n";
         com::Registry::Instance().UseRegistryFile(registry);
         s.echo = com::Registry::Instance().CreateObject("RemoteBench.Echo");

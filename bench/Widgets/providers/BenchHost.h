@@ -5,16 +5,17 @@
 #include "hostframe/HostWindow.h"
 #include "server/ContentServer.h"
 
+#include "ScratchFolder.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace providers_test {
 
 struct BenchHost {
     BenchHost(const std::string& name, const std::string& siteText)
-        : settings(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".db")),
+        : settings(bench::ScratchFolder() / (name + ".db")),
           mainWindow(outside::HostWindow::OpenMain(settings, settings.parent_path())),
           content(outside::ContentServer::OpenInMemory()) {
         content->ImportSiteText(siteText, "generated");
