@@ -6,6 +6,8 @@
 #include "server/NodeRecord.h"
 
 #include <absl/container/flat_hash_map.h>
+#include <absl/hash/hash.h>
+#include <absl/strings/string_view.h>
 
 #include <cstddef>
 #include <memory>
@@ -49,8 +51,16 @@ public:
 private:
     std::string_view Keep(std::string_view text);
 
+    // absl here is built without std::string_view as its own, so it would hash a std::string_view
+    // through std::hash, at three times the cost of its own string hash.
+    struct ViewHash {
+        std::size_t operator()(std::string_view text) const {
+            return absl::Hash<absl::string_view>{}(absl::string_view(text.data(), text.size()));
+        }
+    };
+
     std::vector<Row> m_rows;
-    absl::flat_hash_map<std::string_view, std::size_t> m_index;  // keys view the blocks
+    absl::flat_hash_map<std::string_view, std::size_t, ViewHash> m_index;  // keys view the blocks
     std::vector<std::unique_ptr<char[]>> m_blocks;
     std::size_t m_blockLeft = 0;  // unused bytes at the end of the last block
     std::size_t m_textBytes = 0;

@@ -9,6 +9,11 @@ NodeState::NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool
     if (!compact) ReadDetails();
 }
 
+NodeState::NodeState(std::shared_ptr<ServerStore> store, const NodeRow& row, bool compact, uint64_t generation)
+    : m_store(std::move(store)), m_record(row.Record()), m_readIn(generation) {
+    if (!compact) ReadDetails();
+}
+
 const NodeRecord& NodeState::Record() {
     if (m_stale) {
         // Read in a state of the database that still holds, the row is what a read would give.

@@ -21,6 +21,8 @@ class NodeState {
 public:
     // generation: the store's when the record was read (ServerStore::Generation).
     NodeState(std::shared_ptr<ServerStore> store, NodeRecord record, bool compact, uint64_t generation);
+    // Straight from a row the store hands out (ServerStore::ReadNodeRow).
+    NodeState(std::shared_ptr<ServerStore> store, const NodeRow& row, bool compact, uint64_t generation);
 
     const NodeRecord& Record();  // fresh after MarkStale
     const std::string& Guid() const { return m_record.guid; }  // never changes

@@ -37,8 +37,12 @@ com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
             const auto [slot, added] = m_nodes.try_emplace(guid);
             if (added) {
                 const uint64_t generation = m_store->Generation();
-                auto state = std::make_shared<NodeState>(m_store, m_store->RequireNode(guid, Operation::GetNodeByGuid),
-                                                         m_store->Compact(), generation);
+                std::shared_ptr<NodeState> state;
+                // The state is made from the row where it lies, without a record in between.
+                if (!m_store->ReadNodeRow(guid, [&](const NodeRow& row) {
+                        state = std::make_shared<NodeState>(m_store, row, m_store->Compact(), generation);
+                    }))
+                    m_store->RaiseNodeNotFound(guid, Operation::GetNodeByGuid);
                 m_store->Track(guid, state);
                 slot->second = com::Make<NodeObject>(std::move(state));
             }

@@ -3,7 +3,6 @@
 #include "server/NodeState.h"
 #include "server/NodeTypeNames.h"
 
-#include "com/TextFold.h"
 
 #include <sqlite3.h>
 
@@ -40,6 +39,14 @@ const std::string kNodeByGuid = kNodeColumns + "WHERE guid = ?1";
 const std::string kNodesByParent = kNodeColumns + "WHERE parent = ?1";
 // The first parent at or after a GUID, in the order of the index (BINARY: bytes, then length).
 constexpr char kNextParent[] = "SELECT parent FROM nodes WHERE parent >= ?1 ORDER BY parent LIMIT 1";
+
+// Whether a text is "True" in any case. No character beyond ASCII folds to a letter of it (checked
+// over every code point), and only 'T' and 't' give 't' with the case bit set: a byte-wise
+// compare decides what the case-blind one would.
+bool IsTrueText(std::string_view value) {
+    return value.size() == 4 && (value[0] | 0x20) == 't' && (value[1] | 0x20) == 'r' && (value[2] | 0x20) == 'u' &&
+           (value[3] | 0x20) == 'e';
+}
 
 // The row a statement of node columns stands on, valid until it steps again.
 NodeRow RowOf(const sql::Statement& select) {
@@ -110,8 +117,7 @@ void ServerStore::SetOption(const std::string& name, const std::string& value) {
     }
     m_lastOption->second.assign(value);
     m_optionLog.Add(name, value);
-    // No character beyond ASCII folds to a letter of "True": a text of another length is not it.
-    if (m_lastIsCompact) m_compact = value.size() == 4 && com::EqualsNoCase(value, "True");
+    if (m_lastIsCompact) m_compact = IsTrueText(value);
 }
 
 std::string ServerStore::Option(const std::string& name) const {
@@ -136,19 +142,27 @@ KeptRows::Row* ServerStore::KeptRow(std::string_view guid) {
 
 // A read kept is a read of the database as it is now; only the first fetch of a row read ahead
 // goes uncounted, being part of the read ahead.
-std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
+bool ServerStore::ReadNodeRow(const std::string& guid, absl::FunctionRef<void(const NodeRow&)> use) {
     if (KeptRows::Row* kept = KeptRow(guid)) {
         if (m_kept.TakeFetch(*kept)) Enter(Operation::NodeRead);
-        return kept->row.Record();
+        use(kept->row);
+        return true;
     }
     Enter(Operation::NodeRead);
     auto select = m_db.Cached(kNodeByGuid);
     select->Bind(1, guid);
-    if (!select->Step()) return std::nullopt;
+    if (!select->Step()) return false;
     const NodeRow row = RowOf(*select);
     // Kept too while the database stays as read: walks up to the root read each ancestor again.
     if (KeptRowsCurrent() && !KeptRowsFull()) m_kept.Add(row, false, true);
-    return row.Record();
+    use(row);
+    return true;
+}
+
+std::optional<NodeRecord> ServerStore::ReadNode(const std::string& guid) {
+    std::optional<NodeRecord> record;
+    ReadNodeRow(guid, [&](const NodeRow& row) { record = row.Record(); });
+    return record;
 }
 
 void ServerStore::BeginSnapshot() {
@@ -195,6 +209,10 @@ void ServerStore::MarkChildless(const std::vector<std::size_t>& rows) {
 
 NodeRecord ServerStore::RequireNode(const std::string& guid, Operation op) {
     if (auto record = ReadNode(guid)) return std::move(*record);
+    RaiseNodeNotFound(guid, op);
+}
+
+void ServerStore::RaiseNodeNotFound(const std::string& guid, Operation op) {
     ErrorRecord error;
     error.number = server_err::NodeNotFound;
     error.description = "The node " + guid + " does not exist on the server.";

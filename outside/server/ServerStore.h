@@ -19,6 +19,7 @@
 #include <string>
 #include <absl/container/flat_hash_map.h>
 #include <absl/container/flat_hash_set.h>
+#include <absl/functional/function_ref.h>
 #include <utility>
 #include <vector>
 
@@ -53,8 +54,12 @@ public:
     // The options set, oldest first (the newest 2048).
     const OptionHistory::Entries& OptionLog() const { return m_optionLog.OldestFirst(); }
 
+    // Hands the node's row to use (its texts valid only during the call); false when the node
+    // does not exist. Counted as a read, unless it is the first fetch of a row read ahead.
+    bool ReadNodeRow(const std::string& guid, absl::FunctionRef<void(const NodeRow&)> use);
     std::optional<NodeRecord> ReadNode(const std::string& guid);
     NodeRecord RequireNode(const std::string& guid, Operation op);  // NodeNotFound when absent
+    [[noreturn]] void RaiseNodeNotFound(const std::string& guid, Operation op);
     std::vector<NamedValue> ReadProperties(const std::string& guid);
     std::vector<NamedValue> ReadContents(const std::string& guid);
     ChildList ReadChildren(const std::string& parent);

@@ -61,10 +61,13 @@ int Statement::ColumnType(int column) const { return sqlite3_column_type(m_state
 
 std::string Statement::Text(int column) const { return std::string(TextView(column)); }
 
+// Through the column's value: one column lookup for the text and its length, not two. A statement
+// is used by one thread only (connections open without their mutex), which is all that reading
+// the value outside sqlite3_column_text asks for.
 std::string_view Statement::TextView(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
-                : std::string_view();
+    sqlite3_value* value = sqlite3_column_value(m_statement, column);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value))) : std::string_view();
 }
 
 void Statement::Fail(int code) const { throw DatabaseError(m_source, code, sqlite3_errmsg(m_db)); }

@@ -189,6 +189,23 @@ TEST_F(ServerTest, compact_fetches_read_the_row_only_and_options_are_recorded) {
     EXPECT_EQ(Calls("GetNodeByGuid.Compact"), 1) << "fetches of each kind are counted";
 }
 
+TEST_F(ServerTest, compact_representation_is_on_for_true_in_any_case_and_for_nothing_else) {
+    const std::string press = test::GuidAt(*m_server, "Channels/Press Releases");
+    // Bytes that differ from a letter of "True" only in the high bit or the case bit's neighbours
+    // must not pass for it.
+    const std::pair<std::string, bool> cases[] = {
+        {"True", true},     {"TRUE", true},      {"tRuE", true},  {"False", false},
+        {"Tru", false},     {"Truee", false},    {"", false},     {"Trve", false},
+        {"\xD4rue", false}, {"Tr\xD5" "e", false}, {"\x14rue", false}, {std::string("True\0", 5), false},
+    };
+    for (const auto& [value, compact] : cases) {
+        m_session->SetProperty("CompactRepresentation", value);
+        const int64_t compactFetches = Calls("GetNodeByGuid.Compact");
+        m_server->GetNodeByGuid(press, false);
+        EXPECT_EQ(Calls("GetNodeByGuid.Compact") - compactFetches, compact ? 1 : 0) << value.size() << " bytes: " << value;
+    }
+}
+
 TEST_F(ServerTest, type_filter_keeps_children_whose_type_lies_inside_the_mask_in_server_order) {
     auto site = At("Folders/Public Site")->Children();
     site->SetTypeFilter(ox::ntFolder);
