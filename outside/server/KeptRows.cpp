@@ -8,32 +8,43 @@ namespace {
 constexpr std::size_t kBlockBytes = 64 * 1024;
 }  // namespace
 
-std::string_view KeptRows::Keep(std::string_view text) {
-    if (text.empty()) return {};
-    m_textBytes += text.size();
-    char* at = nullptr;
-    if (text.size() > kBlockBytes / 4) {
-        // A long text gets a block of its own, placed before the last so that block's rest stays usable.
-        auto own = std::make_unique<char[]>(text.size());
-        at = own.get();
+char* KeptRows::Room(std::size_t bytes) {
+    if (bytes > kBlockBytes / 4) {
+        // A long row gets a block of its own, placed before the last so that block's rest stays usable.
+        auto own = std::make_unique<char[]>(bytes);
+        char* at = own.get();
         m_blocks.insert(m_blocks.empty() ? m_blocks.end() : m_blocks.end() - 1, std::move(own));
-    } else {
-        if (text.size() > m_blockLeft) {
-            m_blocks.push_back(std::make_unique<char[]>(kBlockBytes));
-            m_blockLeft = kBlockBytes;
-        }
-        at = m_blocks.back().get() + (kBlockBytes - m_blockLeft);
-        m_blockLeft -= text.size();
+        return at;
     }
-    std::memcpy(at, text.data(), text.size());
-    return {at, text.size()};
+    if (bytes > m_blockLeft) {
+        m_blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+        m_blockLeft = kBlockBytes;
+    }
+    char* at = m_blocks.back().get() + (kBlockBytes - m_blockLeft);
+    m_blockLeft -= bytes;
+    return at;
+}
+
+// The row's texts go end to end into one place: one look for room per row, not one per text.
+void KeptRows::Keep(NodeRow& row) {
+    std::string_view* const texts[] = {&row.guid, &row.parent, &row.name, &row.scope, &row.mimeType, &row.target};
+    std::size_t bytes = 0;
+    for (const std::string_view* text : texts) bytes += text->size();
+    if (bytes == 0) return;
+    m_textBytes += bytes;
+    char* at = Room(bytes);
+    for (std::string_view* text : texts) {
+        if (text->empty()) continue;
+        std::memcpy(at, text->data(), text->size());
+        *text = {at, text->size()};
+        at += text->size();
+    }
 }
 
 // A row read again replaces the one kept; what its earlier reads took stays taken.
 std::size_t KeptRows::Add(const NodeRow& row, bool childless, bool fetched) {
     NodeRow kept = row;
-    for (std::string_view* text : {&kept.guid, &kept.parent, &kept.name, &kept.scope, &kept.mimeType, &kept.target})
-        *text = Keep(*text);
+    Keep(kept);
     const auto [slot, added] = m_index.try_emplace(kept.guid, m_rows.size());
     if (!added) {
         Row& existing = m_rows[slot->second];

@@ -49,7 +49,8 @@ public:
     void Clear();
 
 private:
-    std::string_view Keep(std::string_view text);
+    void Keep(NodeRow& row);  // its texts copied into the blocks, and viewed there
+    char* Room(std::size_t bytes);
 
     // absl here is built without std::string_view as its own, so it would hash a std::string_view
     // through std::hash, at three times the cost of its own string hash.

@@ -61,7 +61,7 @@ com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
 
 NodeObject* ServerObject::Cached(const std::string& guid) {
     for (NodeObject* node : m_recent)
-        if (node && node->State().Guid() == guid) return node;
+        if (node && node->SharedState()->Guid() == guid) return node;
     return nullptr;
 }
 

@@ -32,11 +32,13 @@ CREATE TABLE IF NOT EXISTS users(guid TEXT PRIMARY KEY, path TEXT NOT NULL, is_g
 CREATE TABLE IF NOT EXISTS well_known(kind INTEGER PRIMARY KEY, guid TEXT NOT NULL);
 )sql";
 
-const std::string kNodeColumns =
-    "SELECT guid, IFNULL(parent, ''), name, type, flags, rights, scope, mime, state, approval, modified, "
-    "IFNULL(target, '') FROM nodes ";
-const std::string kNodeByGuid = kNodeColumns + "WHERE guid = ?1";
-const std::string kNodesByParent = kNodeColumns + "WHERE parent = ?1";
+std::string NodeColumns(std::string_view parent) {
+    return "SELECT guid, " + std::string(parent) +
+           ", name, type, flags, rights, scope, mime, state, approval, modified, IFNULL(target, '') FROM nodes ";
+}
+const std::string kNodeByGuid = NodeColumns("IFNULL(parent, '')") + "WHERE guid = ?1";
+// Every row's parent is the text bound (equal under BINARY: the same bytes), so it is not read per row.
+const std::string kNodesByParent = NodeColumns("NULL") + "WHERE parent = ?1";
 // The first parent at or after a GUID, in the order of the index (BINARY: bytes, then length).
 constexpr char kNextParent[] = "SELECT parent FROM nodes WHERE parent >= ?1 ORDER BY parent LIMIT 1";
 
@@ -183,7 +185,11 @@ void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expec
     {
         auto select = m_db.Cached(kNodesByParent);
         select->Bind(1, parent);
-        while (select->Step()) rows.push_back(m_kept.Add(RowOf(*select), false));
+        while (select->Step()) {
+            NodeRow row = RowOf(*select);
+            row.parent = parent;
+            rows.push_back(m_kept.Add(row, false));
+        }
     }
     MarkChildless(rows);
 }

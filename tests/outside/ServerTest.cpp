@@ -133,6 +133,37 @@ TEST(ReadAheadTest, children_read_ahead_know_which_of_them_have_children) {
     }
 }
 
+// Rows read ahead keep their texts in shared blocks: rows longer than a quarter block, and longer
+// than a block, lie elsewhere, and the short rows around them must stay as they were.
+TEST(ReadAheadTest, children_read_ahead_give_back_every_text_exactly_long_ones_included) {
+    // name, scope (empty texts among them: they take no room)
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"a", ""}, {std::string(20'000, 'n'), "long"}, {"b", ""}, {std::string(70'000, 'm') + "\xC3\xA9", "x"}, {"c", ""}};
+    std::string site = R"({"server": {"guid": "{00000000-0000-0000-0000-000000000000}", "name": "S"}, "nodes": [
+        {"guid": "{00000000-0000-0000-0000-000000000100}", "name": "P", "type": "Channel", "children": [)";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        site += std::string(i ? "," : "") + R"({"guid": "{00000000-0000-0000-0000-00000000010)" + std::to_string(i + 1) +
+                R"(}", "name": ")" + rows[i].first + R"(", "type": "Posting", "scope": ")" + rows[i].second + R"("})";
+    site += "]}]}";
+    auto content = ContentServer::OpenInMemory();
+    content->ImportSiteText(site, "long.json");
+    auto server = content->Server();
+    const std::string parent = "{00000000-0000-0000-0000-000000000100}";
+    auto children = server->GetNodeByGuid(parent, true)->Children();
+    std::vector<std::string> guids;
+    for (int32_t i = 0, count = children->Count(); i < count; ++i) guids.push_back(children->ItemGuid(i));
+    ASSERT_EQ(guids.size(), rows.size());
+    const int64_t reads = content->Calls().Count("NodeRead");
+    for (std::size_t i = 0; i < guids.size(); ++i) {
+        auto node = server->GetNodeByGuid(guids[i], true);
+        EXPECT_EQ(node->Guid(), guids[i]);
+        EXPECT_EQ(node->Name(), rows[i].first) << i;
+        EXPECT_EQ(node->ParentGuid(), parent) << i;
+        EXPECT_EQ(node->ScopeText(), rows[i].second) << i;
+    }
+    EXPECT_EQ(content->Calls().Count("NodeRead"), reads) << "every row came from the read ahead";
+}
+
 // A database file is read in one snapshot from the enumeration on: another program's write
 // waits until the host ends the reads, and the next fresh read sees it.
 TEST(FileServerTest, another_programs_write_waits_for_the_read_snapshot_and_is_seen_after_it) {
