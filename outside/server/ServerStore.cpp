@@ -1,5 +1,6 @@
 #include "server/ServerStore.h"
 
+#include "server/GuidOrder.h"
 #include "server/NodeState.h"
 #include "server/NodeTypeNames.h"
 
@@ -198,18 +199,18 @@ void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expec
 // every row before that parent: a list of leaves costs a look per parent among its GUIDs, not a
 // look per child.
 void ServerStore::MarkChildless(const std::vector<std::size_t>& rows) {
-    std::vector<std::pair<std::string_view, std::size_t>> byGuid;  // GUID, row
+    std::vector<GuidOrder::Entry> byGuid;
     byGuid.reserve(rows.size());
-    for (std::size_t row : rows) byGuid.emplace_back(m_kept.At(row).row.guid, row);
-    std::sort(byGuid.begin(), byGuid.end());
+    for (std::size_t row : rows) byGuid.push_back({0, m_kept.At(row).row.guid, row});
+    GuidOrder::Sort(byGuid);
     auto next = m_db.Cached(kNextParent);
     for (std::size_t i = 0; i < byGuid.size();) {
         next->Reset();
-        next->Bind(1, byGuid[i].first);
+        next->Bind(1, byGuid[i].text);
         const bool found = next->Step() && next->ColumnType(0) == SQLITE_TEXT;
         const std::string_view parent = found ? next->TextView(0) : std::string_view();
-        for (; i < byGuid.size() && (!found || byGuid[i].first < parent); ++i) m_kept.At(byGuid[i].second).childless = true;
-        if (i < byGuid.size() && byGuid[i].first == parent) ++i;
+        for (; i < byGuid.size() && (!found || byGuid[i].text < parent); ++i) m_kept.At(byGuid[i].row).childless = true;
+        if (i < byGuid.size() && byGuid[i].text == parent) ++i;
     }
 }
 
