@@ -19,7 +19,12 @@ public:
     }
     bool Contains(std::string_view key) const { return m_slots.contains(HashedKey(key)); }
     // Adds the item under its key; false (and nothing added) when another item has that key.
-    bool Insert(T& item) { return m_slots.insert(Slot{&item, HashedKey(KeyOf{}(item)).hash}).second; }
+    bool Insert(T& item) { return Insert(item, HashedKey(KeyOf{}(item))); }
+    // The same for a key hashed before (the item's own key).
+    bool Insert(T& item, const HashedKey& key) { return m_slots.insert(Slot{&item, key.hash}).second; }
+    // Asks for the memory that finding or inserting the key reads, so that its cache miss overlaps
+    // the caller's work until then.
+    void Prefetch(const HashedKey& key) const { m_slots.prefetch(key); }
     void Erase(const T& item) { m_slots.erase(HashedKey(KeyOf{}(item))); }
     void Clear() { m_slots.clear(); }
 

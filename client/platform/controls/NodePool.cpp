@@ -1,5 +1,7 @@
 #include "controls/NodePool.h"
 
+#include "controls/HugePages.h"
+
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -9,6 +11,10 @@ namespace controls {
 namespace {
 constexpr std::size_t kFirstChunkBlocks = 64;
 constexpr std::size_t kLargestChunkBlocks = 1024;
+// A tree that has outgrown this many bytes of nodes takes large chunks whose whole 2 MiB pages
+// may be huge pages; a smaller tree never reserves that much.
+constexpr std::size_t kLargeTreeBytes = kHugePageBytes;
+constexpr std::size_t kLargeChunkBytes = 4 * kHugePageBytes;
 }  // namespace
 
 NodePool& NodePool::Open() { return *new NodePool(); }
@@ -37,10 +43,15 @@ void* NodePool::Allocate(std::size_t size) {
 
 void NodePool::Grow() {
     // Chunks double up to a bound: a small tree stays small, a large one needs few chunks.
-    const std::size_t blocks = std::min(kFirstChunkBlocks << std::min<std::size_t>(m_chunks.size(), 4), kLargestChunkBlocks);
-    m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(blocks * m_size));
+    const bool large = m_held >= kLargeTreeBytes;
+    const std::size_t blocks = large ? kLargeChunkBytes / m_size
+                                     : std::min(kFirstChunkBlocks << std::min<std::size_t>(m_chunks.size(), 4), kLargestChunkBlocks);
+    const std::size_t bytes = blocks * m_size;
+    m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
     m_next = m_chunks.back().get();
-    m_end = m_next + blocks * m_size;
+    m_end = m_next + bytes;
+    m_held += bytes;
+    if (large) AdviseHugePages(m_next, bytes);
 }
 
 void NodePool::Free(void* block) noexcept {

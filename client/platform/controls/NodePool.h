@@ -1,7 +1,9 @@
 #pragma once
 // NodePool: the storage of one tree's nodes, carved from chunks that grow with the tree, so that
 // nodes added together lie together in memory and a tree's teardown hands its blocks back to the
-// pool instead of to the heap one by one. A freed block is reused by the tree's next node. The pool
+// pool instead of to the heap one by one. A tree past a few megabytes takes chunks of several
+// huge pages each and asks for them to be backed so (fewer page faults and TLB misses for a tree
+// that does not fit the caches). A freed block is reused by the tree's next node. The pool
 // lives while its tree or any node of it does (a host may hold a node past its tree). Used on the
 // tree's thread only, as the tree is.
 
@@ -40,6 +42,7 @@ private:
     FreeBlock* m_free = nullptr;
     std::size_t m_size = 0;    // a block: header and node
     std::size_t m_live = 0;    // blocks handed out and not freed
+    std::size_t m_held = 0;    // bytes of all chunks
     bool m_closed = false;
 };
 

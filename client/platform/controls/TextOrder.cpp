@@ -13,7 +13,7 @@ uint64_t PrefixOf(std::string_view key) {
 }  // namespace
 
 TextOrder::TextOrder(const Collation& collation, std::size_t count) : m_collation(collation), m_count(count) {
-    m_entries.reserve(count);
+    m_ends.reserve(count);
 }
 
 // The keys of one run of texts are of much the same length: the first one sizes the buffer for
@@ -21,42 +21,51 @@ TextOrder::TextOrder(const Collation& collation, std::size_t count) : m_collatio
 // keys again at every doubling.
 void TextOrder::Add(std::string_view text) {
     constexpr std::size_t kLongestExpected = 128;
-    const std::size_t offset = m_keys.size();
+    const std::size_t start = m_keys.size();
     m_collation.AppendSortKey(text, m_keys);
-    const std::size_t length = m_keys.size() - offset;
-    if (m_entries.empty()) m_keys.reserve(m_count * std::min(length + length / 4 + 1, kLongestExpected));
-    m_entries.push_back({0, offset, length, static_cast<uint32_t>(m_entries.size())});
+    if (m_ends.empty()) {
+        const std::size_t length = m_keys.size() - start;
+        m_keys.reserve(m_count * std::min(length + length / 4 + 1, kLongestExpected));
+    }
+    m_ends.push_back(m_keys.size());
+}
+
+std::string_view TextOrder::Key(uint32_t position) const {
+    const std::size_t start = position == 0 ? 0 : m_ends[position - 1];
+    return std::string_view(m_keys).substr(start, m_ends[position] - start);
 }
 
 // Bytes every key begins with (node names often share a word) decide nothing: the prefixes are
 // taken after them.
 std::size_t TextOrder::CommonStart() const {
-    if (m_entries.empty()) return 0;
-    const std::string_view keys(m_keys);
-    std::string_view common = keys.substr(m_entries.front().offset, m_entries.front().length);
-    for (const Entry& entry : m_entries) {
-        const std::string_view key = keys.substr(entry.offset, std::min(entry.length, common.size()));
-        const auto [differ, unused] = std::ranges::mismatch(common, key);
+    if (m_ends.empty()) return 0;
+    std::string_view common = Key(0);
+    for (uint32_t position = 1; position < m_ends.size(); ++position) {
+        const std::string_view key = Key(position);
+        const auto [differ, unused] = std::ranges::mismatch(common, key.substr(0, std::min(key.size(), common.size())));
         common = common.substr(0, static_cast<std::size_t>(differ - common.begin()));
     }
     return common.size();
 }
 
-// Zero padding cannot reverse an order: where the prefixes tie, the whole keys decide.
+// Where the prefixes tie (zero padding cannot reverse an order), the whole keys decide, and where
+// they are equal, the order the texts came in.
 bool TextOrder::Less(const Entry& a, const Entry& b) const {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const std::string_view keys(m_keys);
-    return keys.substr(a.offset, a.length) < keys.substr(b.offset, b.length);
+    const int keys = Key(a.position).compare(Key(b.position));
+    return keys != 0 ? keys < 0 : a.position < b.position;
 }
 
 std::vector<uint32_t> TextOrder::Sorted() {
     const std::size_t skip = CommonStart();
-    const std::string_view keys(m_keys);
-    for (Entry& entry : m_entries) entry.prefix = PrefixOf(keys.substr(entry.offset + skip, entry.length - skip));
-    std::stable_sort(m_entries.begin(), m_entries.end(), [this](const Entry& a, const Entry& b) { return Less(a, b); });
+    std::vector<Entry> entries;
+    entries.reserve(m_ends.size());
+    for (uint32_t position = 0; position < m_ends.size(); ++position)
+        entries.push_back({PrefixOf(Key(position).substr(skip)), position});
+    std::sort(entries.begin(), entries.end(),
+              [this](const Entry& a, const Entry& b) { return a.prefix != b.prefix ? a.prefix < b.prefix : Less(a, b); });
     std::vector<uint32_t> positions;
-    positions.reserve(m_entries.size());
-    for (const Entry& entry : m_entries) positions.push_back(entry.position);
+    positions.reserve(entries.size());
+    for (const Entry& entry : entries) positions.push_back(entry.position);
     return positions;
 }
 

@@ -2,7 +2,8 @@
 // TextOrder: the stable order of a run of texts by the collation's sort keys, the order sorted
 // nodes show (how texts compare is the Collation's alone). Each key is made once, into one shared
 // buffer, and entries carry eight of its bytes (after any start all the keys share) as a number,
-// so a large sort moves small flat entries and seldom reads the keys themselves.
+// so a large sort moves small flat entries and seldom reads the keys themselves. Equal keys are
+// ordered by position, so the sort runs in place (no second buffer) and is stable all the same.
 
 #include "controls/Collation.h"
 
@@ -24,17 +25,16 @@ public:
 private:
     struct Entry {
         uint64_t prefix;  // eight key bytes after those all keys share, big-endian, zero-padded
-        std::size_t offset;
-        std::size_t length;
         uint32_t position;
     };
+    std::string_view Key(uint32_t position) const;
     std::size_t CommonStart() const;  // how many leading bytes every key shares
-    bool Less(const Entry& a, const Entry& b) const;
+    bool Less(const Entry& a, const Entry& b) const;  // for entries of equal prefixes
 
     const Collation& m_collation;
     std::size_t m_count;  // texts expected
     std::string m_keys;
-    std::vector<Entry> m_entries;
+    std::vector<std::size_t> m_ends;  // where each text's key ends in m_keys, by position
 };
 
 }  // namespace controls

@@ -54,6 +54,10 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
                              const std::string& text, const com::Variant& image, const com::Variant& selectedImage) {
     if (!IsNoImage(image)) ValidateImage(image);
     if (!IsNoImage(selectedImage)) ValidateImage(selectedImage);
+    // In a large tree the key's slot is a cache miss: asked for first, it arrives while the
+    // relative is found and the node is made.
+    const HashedKey hashedKey(key);
+    if (!key.empty()) m_byKey.Prefetch(hashedKey);
     const auto how = static_cast<TreeRelationship>(relationship.value_or(static_cast<int16_t>(TreeRelationship::Next)));
     Node* parent = m_root.Get();
     Node* before = nullptr;
@@ -74,7 +78,7 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
     const uint32_t selectedImageNumber = m_imageValues.Hold(selectedImage);
     com::Ptr<Node> node = com::MakeIn<Node>(m_pool, this, key, text);
     // One hash step both tests and claims the key; a refused node just goes.
-    if (!key.empty() && !m_byKey.Insert(*node)) {
+    if (!key.empty() && !m_byKey.Insert(*node, hashedKey)) {
         node->m_tree = nullptr;
         throw com::Error::Runtime(err::KeyNotUnique, kSource);
     }
@@ -121,6 +125,10 @@ com::Ptr<Node> TreeView::Find(std::string_view key) const {
 
 void TreeView::Remove(const com::Variant& indexOrKeyOrNode) {
     const com::Ptr<Node> top(ResolveNode(indexOrKeyOrNode));
+    // Unlinking writes to both neighbours, which in a large sorted branch lie anywhere in memory:
+    // asked for now, their misses overlap each other and the notification.
+    if (top->m_previous) __builtin_prefetch(&top->m_previous->m_next, 1);
+    if (top->m_next) __builtin_prefetch(&top->m_next->m_previous, 1);
     NodeRemoving(top);
     if (IsInBranch(m_firstVisible, *top)) m_firstVisible = top->m_parent == m_root.Get() ? nullptr : top->m_parent;
     Unlink(top.Get());

@@ -95,6 +95,26 @@ TEST_F(TreeViewTest, nodes_kept_past_removal_or_past_the_tree_answer_35605_and_g
     EXPECT_EQ(com::Unknown::LiveObjects(), before) << "the tree and every node are gone";
 }
 
+
+// Past a few megabytes a tree stores its nodes in larger chunks: nodes there are reused, found,
+// and kept past the tree like any other.
+TEST_F(TreeViewTest, a_large_tree_reuses_finds_and_frees_its_nodes_like_a_small_one) {
+    tree.Reset();
+    const int64_t before = com::Unknown::LiveObjects();
+    tree = com::Make<TreeView>();
+    constexpr int kNodes = 40'000;
+    for (int i = 0; i < kNodes; ++i) Add("k" + std::to_string(i), "T" + std::to_string(i));
+    com::Ptr<Node> last = tree->Item("k" + std::to_string(kNodes - 1));
+    for (int i = 0; i < kNodes; i += 2) tree->Remove("k" + std::to_string(i));
+    for (int i = 0; i < kNodes / 2; ++i) Add("again" + std::to_string(i), "Again");
+    EXPECT_EQ(tree->Count(), kNodes);
+    for (int i = 1; i < kNodes; i += 2) ASSERT_EQ(tree->Item("k" + std::to_string(i))->Text(), "T" + std::to_string(i));
+    EXPECT_EQ(tree->Item("again" + std::to_string(kNodes / 2 - 1))->Next(), com::Ptr<Node>());
+    tree.Reset();
+    ExpectError(35605, [&] { last->Text(); });
+    last.Reset();
+    EXPECT_EQ(com::Unknown::LiveObjects(), before) << "the tree and every node are gone";
+}
 TEST_F(TreeViewTest, missing_element_fails_with_35601_and_a_taken_key_with_35602) {
     Add("a", "A");
     ExpectError(35601, [&] { tree->Item("nope"); });
@@ -183,6 +203,27 @@ TEST_F(TreeViewTest, sorted_order_is_exact_for_shared_starts_and_every_reader_se
     parent->SetExpanded(true);
     const std::vector<com::Ptr<Node>> shown = tree->VisibleNodes();
     EXPECT_EQ(Texts({shown.begin() + 1, shown.begin() + 7}), expected);
+}
+
+// Hundreds of texts that compare equal (spelled in three cases) among others: a sort that breaks
+// ties by anything but the order added would scramble them once the run is long.
+TEST_F(TreeViewTest, a_long_run_of_equal_texts_keeps_the_order_the_nodes_were_added_in) {
+    const com::Ptr<Node> parent = Add("p", "P");
+    parent->SetSorted(true);
+    const char* const spellings[] = {"Same", "Zebra", "SAME", "Alpha", "same"};
+    std::vector<std::string> alpha, same, zebra;
+    for (int i = 0; i < 300; ++i) {
+        const std::string key = "k" + std::to_string((i * 37) % 300);  // keys unrelated to the order added
+        const std::string text = spellings[(i * 3) % 5];
+        Add(key, text, "p");
+        (text == "Alpha" ? alpha : text == "Zebra" ? zebra : same).push_back(key);
+    }
+    std::string expected;
+    for (const auto* run : {&alpha, &same, &zebra})
+        for (const std::string& key : *run) expected += (expected.empty() ? "" : ",") + key;
+    std::string keys;
+    for (const com::Ptr<Node>& child : parent->ChildNodes()) keys += (keys.empty() ? "" : ",") + child->Key();
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(TreeViewTest, tag_keeps_any_variant_including_objects) {
