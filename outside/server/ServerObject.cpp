@@ -12,7 +12,16 @@ constexpr char kNodeParameter[] = "GuidOfNode";
 constexpr com::DispId kFirstServerId = 100;  // node members take the ids below
 }  // namespace
 
-ServerObject::ServerObject(std::shared_ptr<ServerStore> store) : m_store(std::move(store)) {}
+// Writes find the states of cached nodes here, so a fetch tracks nothing of its own.
+ServerObject::ServerObject(std::shared_ptr<ServerStore> store) : m_store(std::move(store)) {
+    m_store->SetNodeCache([this](const std::string& guid) -> NodeState* {
+        const auto found = m_nodes.find(guid);
+        return found == m_nodes.end() || !found->second ? nullptr : &found->second->State();
+    });
+}
+
+// The store may outlive the server object (node objects a host holds keep it).
+ServerObject::~ServerObject() { m_store->SetNodeCache(nullptr); }
 
 const std::shared_ptr<NodeState>& ServerObject::SharedState() {
     if (!m_root) {
@@ -43,7 +52,6 @@ com::Ptr<ox::Node> ServerObject::GetNodeByGuid(const std::string& guid, bool) {
                         state = std::make_shared<NodeState>(m_store, row, m_store->Compact(), generation);
                     }))
                     m_store->RaiseNodeNotFound(guid, Operation::GetNodeByGuid);
-                m_store->Track(guid, state);
                 slot->second = com::Make<NodeObject>(std::move(state));
             }
             node = slot->second.Get();
@@ -115,9 +123,16 @@ com::Ptr<ox::GuidList> ServerObject::RunQuery() {
     return com::Make<GuidListObject>(std::move(guids));
 }
 
+// The states a host still holds once the cache lets go of them are tracked by the store from then on.
 void ServerObject::DropCache() {
     m_recent.fill(nullptr);
+    std::vector<std::weak_ptr<NodeState>> states;
+    states.reserve(m_nodes.size());
+    for (const auto& [guid, node] : m_nodes)
+        if (node) states.push_back(node->SharedState());
     m_nodes.clear();
+    for (const std::weak_ptr<NodeState>& held : states)
+        if (const auto state = held.lock()) m_store->Track(state->Guid(), state);
     m_root.reset();
     m_store->ForgetRoot();
     m_store->ForgetReleased();

@@ -21,6 +21,7 @@ class ServerStore;
 class ServerObject final : public com::Object<ServerObject, ox::Server, NodeMembers> {
 public:
     explicit ServerObject(std::shared_ptr<ServerStore> store);
+    ~ServerObject() override;
 
     com::Ptr<ox::Node> GetNodeByGuid(const std::string& guid, bool flag) override;
     com::Ptr<ox::UserNode> GetUserNodeByGuid(const std::string& guid) override;

@@ -180,7 +180,6 @@ void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expec
     Enter(Operation::NodeRead);
     BeginSnapshot();
     m_kept.Reserve(expected);
-    m_live.reserve(m_live.size() + expected);  // the fetches that follow track each child
     std::vector<std::size_t> rows;
     rows.reserve(expected);
     {
@@ -294,12 +293,23 @@ std::string ServerStore::RootProperty(const std::string& name) {
 
 void ServerStore::Invalidate(const std::string& guid) {
     ForgetReadAhead();
+    if (m_nodeCache)
+        if (NodeState* cached = m_nodeCache(guid)) cached->MarkStale();
     const auto found = m_live.find(guid);
     if (found == m_live.end()) return;
-    if (auto state = found->second.lock()) state->MarkStale();
-    else m_live.erase(found);
+    std::erase_if(found->second, [](const std::weak_ptr<NodeState>& tracked) {
+        const auto state = tracked.lock();
+        if (state) state->MarkStale();
+        return !state;
+    });
+    if (found->second.empty()) m_live.erase(found);
 }
 
-void ServerStore::ForgetReleased() { absl::erase_if(m_live, [](const auto& entry) { return entry.second.expired(); }); }
+void ServerStore::ForgetReleased() {
+    absl::erase_if(m_live, [](auto& entry) {
+        std::erase_if(entry.second, [](const std::weak_ptr<NodeState>& tracked) { return tracked.expired(); });
+        return entry.second.empty();
+    });
+}
 
 }  // namespace outside

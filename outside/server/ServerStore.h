@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,8 +88,13 @@ public:
     std::string RootProperty(const std::string& name);  // empty when absent
     const absl::flat_hash_set<std::string>& Recyclers();  // the GUIDs of the site's recyclers
 
-    // Live node states, so that a write can make their next read come from the database.
-    void Track(const std::string& guid, const std::shared_ptr<NodeState>& state) { m_live[guid] = state; }
+    // Live node states, so that a write can make their next read come from the database. The
+    // server's node cache is asked for its state of the GUID (SetNodeCache); states outside it
+    // (the root's, those a host still holds from before a dropped cache) are tracked here, every
+    // one of a GUID.
+    using NodeCache = std::function<NodeState*(const std::string& guid)>;
+    void SetNodeCache(NodeCache cache) { m_nodeCache = std::move(cache); }
+    void Track(const std::string& guid, const std::shared_ptr<NodeState>& state) { m_live[guid].push_back(state); }
     void Invalidate(const std::string& guid);  // also forgets every row read ahead
     void ForgetReleased();  // drops the entries of node states no object holds any more
     // The site changed or the cache was dropped: the root and every row read ahead are forgotten.
@@ -112,7 +118,8 @@ private:
     bool m_compact = false;
     std::string m_rootGuid;
     std::optional<absl::flat_hash_set<std::string>> m_recyclers;
-    absl::flat_hash_map<std::string, std::weak_ptr<NodeState>> m_live;
+    NodeCache m_nodeCache;
+    absl::flat_hash_map<std::string, std::vector<std::weak_ptr<NodeState>>> m_live;
     void ForgetReadAhead() {
         m_kept.Clear();
         ++m_generation;

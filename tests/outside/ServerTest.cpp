@@ -80,6 +80,21 @@ TEST_F(ServerTest, refresh_true_makes_the_next_reads_of_that_node_come_from_the_
     EXPECT_EQ(Calls("ChildrenRead"), childReads + 1);
 }
 
+// A host may keep node objects across a dropped cache, and the fetches after it make new ones for
+// the same GUIDs: a write through the server reaches every one of them, old and new.
+TEST_F(ServerTest, a_write_reaches_node_objects_kept_from_before_a_dropped_cache) {
+    const std::string guid = test::GuidAt(*m_server, "Channels/News/Quarterly Results");
+    auto first = m_server->GetNodeByGuid(guid, true);
+    m_site->DropCache();
+    auto second = m_server->GetNodeByGuid(guid, true);
+    m_site->DropCache();
+    auto third = m_server->GetNodeByGuid(guid, true);
+    ASSERT_NE(first.Get(), third.Get());
+    for (const auto& node : {first, second, third}) EXPECT_EQ(node->Name(), "Quarterly Results");
+    m_site->Rename(guid, "Renamed");
+    for (const auto& node : {first, second, third}) EXPECT_EQ(node->Name(), "Renamed");
+}
+
 // Reading a collection's items reads the children's rows in one go; what follows comes from
 // memory until a write, which the next fetch then sees.
 TEST_F(ServerTest, enumerated_children_come_from_one_read_and_writes_are_seen_after_it) {
