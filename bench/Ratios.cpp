@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 namespace bench {
 
@@ -34,6 +36,17 @@ public:
 
 void PrintRatio(const std::string& what, double ratio, double aim) {
     std::printf("ratio %s = %.2f (aim <= %.2f)%s\n", what.c_str(), ratio, aim, ratio <= aim ? "" : "  ABOVE AIM");
+}
+
+std::vector<char*> WithTurns(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    const auto given = [&](std::string_view flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
+    };
+    if (!given("--benchmark_enable_random_interleaving")) args.push_back(const_cast<char*>("--benchmark_enable_random_interleaving=true"));
+    if (!given("--benchmark_repetitions")) args.push_back(const_cast<char*>("--benchmark_repetitions=11"));
+    if (!given("--benchmark_min_time")) args.push_back(const_cast<char*>("--benchmark_min_time=0.05"));
+    return args;
 }
 
 int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {

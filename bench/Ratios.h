@@ -23,4 +23,10 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 // Prints one figure against its aim in the ratio lines' form, marking a missed aim.
 void PrintRatio(const std::string& what, double ratio, double aim);
 
+// The command line with the flags that run the benchmarks in turns, unless it gives its own:
+// eleven turns of each, 0.05 s a turn, in random order, so a load that comes and goes on the
+// machine weighs on ours and its baseline alike and each stands by its median. The texts live
+// as long as the program.
+std::vector<char*> WithTurns(int argc, char** argv);
+
 }  // namespace bench

@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 #include <sdbus-c++/sdbus-c++.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -27,7 +26,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -161,17 +159,6 @@ int RunUnderOwnBus(int argc, char** argv) {
     return 1;
 }
 
-// Flags of ours unless the command line gives its own: eleven turns of each benchmark, 0.05 s each.
-std::vector<char*> WithDefaultFlags(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    const auto given = [&](std::string_view flag) {
-        return std::any_of(args.begin(), args.end(), [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
-    };
-    if (!given("--benchmark_enable_random_interleaving")) args.push_back(const_cast<char*>("--benchmark_enable_random_interleaving=true"));
-    if (!given("--benchmark_repetitions")) args.push_back(const_cast<char*>("--benchmark_repetitions=11"));
-    if (!given("--benchmark_min_time")) args.push_back(const_cast<char*>("--benchmark_min_time=0.05"));
-    return args;
-}
 }  // namespace
 
 BENCHMARK(RawSdbusCall)->Unit(benchmark::kMicrosecond);
@@ -186,7 +173,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "remote_bench: cannot start its server: %s\n", error.what());
         return 1;
     }
-    std::vector<char*> args = WithDefaultFlags(argc, argv);
+    std::vector<char*> args = bench::WithTurns(argc, argv);
     int count = static_cast<int>(args.size());
     const int status = bench::RunWithRatios(count, args.data(), {{"ProxyLateBoundCall", "RawSdbusCall", 1.5}});
     if (Server& server = TheServer(); server.pid > 0) {

@@ -2,7 +2,9 @@
 // same number of direct DispatchEvent calls on the same main window. The nodes, the server (one
 // shortcut per node) and the main window (it reads each event and counts it) are plain in-memory
 // doubles, so the run measures the batching, not the content server or the host; the lists and
-// the event object are the substitutes'.
+// the event object are the substitutes'. The two run in turns and stand by their medians; each
+// turn starts with one untimed pass, so it times its own work with its own data in the caches, as
+// a long run of it alone would, whichever turn came before.
 #include "EventBatch/CEventHandler.h"
 
 #include "interfaces/ClassIds.h"
@@ -157,6 +159,7 @@ Fixture& Shared() {
 void FireAllEvents(benchmark::State& state) {
     Fixture& f = Shared();
     // Queued once: firing keeps the queues, so every iteration sends the same events.
+    f.handler->FireAllEvents();
     const int64_t before = f.window->Received();
     for (auto _ : state) f.handler->FireAllEvents();
     if (f.window->Received() - before != state.iterations() * kChanges * kEventsPerChange)
@@ -167,13 +170,15 @@ void FireAllEvents(benchmark::State& state) {
 void DirectDispatchEvent(benchmark::State& state) {
     Fixture& f = Shared();
     const auto event = com::Query<ox::DbEvent>(com::Registry::Instance().CreateObject(ox::CLSID_DbEvent));
-    for (auto _ : state) {
+    const auto dispatchAll = [&] {
         for (const std::string& path : f.paths) {
             event->SetPath(path);
             event->SetEventName("Modified");
             f.window->DispatchEvent(event, 0);
         }
-    }
+    };
+    dispatchAll();
+    for (auto _ : state) dispatchAll();
     state.SetItemsProcessed(state.iterations() * kChanges * kEventsPerChange);
 }
 }  // namespace
@@ -182,5 +187,7 @@ BENCHMARK(DirectDispatchEvent)->Unit(benchmark::kMillisecond);
 BENCHMARK(FireAllEvents)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv, {{"FireAllEvents", "DirectDispatchEvent", 1.5}});
+    std::vector<char*> args = bench::WithTurns(argc, argv);
+    int count = static_cast<int>(args.size());
+    return bench::RunWithRatios(count, args.data(), {{"FireAllEvents", "DirectDispatchEvent", 1.5}});
 }

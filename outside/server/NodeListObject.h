@@ -23,9 +23,12 @@ public:
     com::Ptr<ox::Node> Item(int32_t index) override {
         if (index < 0 || static_cast<std::size_t>(index) >= m_nodes.size())
             throw com::Error::Runtime(com::err::SubscriptOutOfRange, "NodeList", "item " + std::to_string(index));
-        const std::size_t ahead = static_cast<std::size_t>(index) + kPrefetchAhead;
-        if (ahead < m_nodes.size()) __builtin_prefetch(m_nodes[ahead].Get());
-        return m_nodes[static_cast<std::size_t>(index)];
+        // Written out here: GCC takes a function doing nothing but prefetches for one without
+        // effects and drops its calls.
+        const std::size_t at = static_cast<std::size_t>(index);
+        if (at + 2 * kPrefetchAhead < m_nodes.size()) __builtin_prefetch(m_nodes[at + 2 * kPrefetchAhead].Get());
+        if (at + kPrefetchAhead < m_nodes.size()) __builtin_prefetch(static_cast<com::Unknown*>(m_nodes[at + kPrefetchAhead].Get()));
+        return m_nodes[at];
     }
 
     static const com::DispatchTable<NodeListObject>& Members() {
@@ -39,8 +42,11 @@ public:
     }
 
 private:
-    // A walk asks for the entries in order: ask the memory for the node it will want a few
-    // entries later, so handing out a node does not wait for it.
+    // A walk asks for the entries in order: ask the memory for the nodes it will want a few
+    // entries later, so handing out a node does not wait for it. Handing out takes a reference,
+    // whose count sits in the node's identity, a cache line or two past where the node's face
+    // starts, and finding the identity reads the face's first line. So the face is asked for
+    // twice as far ahead as the identity, which by then is found without waiting.
     static constexpr std::size_t kPrefetchAhead = 8;
 
     com::Ptr<ox::Server> m_server;

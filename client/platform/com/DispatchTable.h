@@ -77,9 +77,12 @@ Variant ToVariant(T&& value) {
 template <class A>
 constexpr bool kByReference = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
 
+// Converts the caller's value where it stands (a conditional between it and Missing would copy
+// it first).
 template <class A>
 std::remove_cvref_t<A> ArgAt(std::span<Variant> args, std::size_t i) {
-    return FromVariant<std::remove_cvref_t<A>>(i < args.size() ? args[i] : Variant::Missing());
+    if (i < args.size()) return FromVariant<std::remove_cvref_t<A>>(args[i]);
+    return FromVariant<std::remove_cvref_t<A>>(Variant::Missing());
 }
 
 template <class Self, class Fn, class R, class... A, std::size_t... I>

@@ -6,35 +6,51 @@
 
 #include "interfaces/ClassIds.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace OxCliCmn {
 
 namespace {
 constexpr std::string_view kDatabase = "Database/";
 
+// The event names and query texts as the calls take them, made once rather than per event.
+const std::string kAdded(DbEventName::Added);
+const std::string kDeleted(DbEventName::Deleted);
+const std::string kModified(DbEventName::Modified);
+const std::string kShortcutsQuery = "ShortcutsToNode";
+const std::string kGuidParameter = "GuidOfNode";
+
 // Sends the events of one notifying call through one DbEvent, made on the first event. The path
-// is built in a buffer kept for the call.
+// is composed in a buffer kept for the call, in one pass over its parts.
 class EventSender {
 public:
     explicit EventSender(const com::Ptr<ox::MainWindow>& mainWindow) : m_mainWindow(mainWindow) {}
 
     // "Database/" + guid + "/": the node itself.
-    void SendNode(std::string_view guid, std::string_view eventName) {
-        m_path.assign(kDatabase).append(guid).append("/");
+    void SendNode(std::string_view guid, const std::string& eventName) {
+        Compose({kDatabase, guid, "/"});
         Send(eventName);
     }
     // "Database/" + parent + "/Children." + child: the link between a parent and one child.
-    void SendChild(std::string_view parentGuid, std::string_view childGuid, std::string_view eventName) {
-        m_path.assign(kDatabase).append(parentGuid).append("/Children.").append(childGuid);
+    void SendChild(std::string_view parentGuid, std::string_view childGuid, const std::string& eventName) {
+        Compose({kDatabase, parentGuid, "/Children.", childGuid});
         Send(eventName);
     }
 
 private:
-    void Send(std::string_view eventName) {
+    void Compose(std::initializer_list<std::string_view> parts) {
+        std::size_t size = 0;
+        for (std::string_view part : parts) size += part.size();
+        m_path.resize(size);
+        char* out = m_path.data();
+        for (std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
+    }
+    void Send(const std::string& eventName) {
         if (!m_event) m_event = CreateOutside<ox::DbEvent>(ox::CLSID_DbEvent);
         m_event->SetPath(m_path);
-        m_event->SetEventName(std::string(eventName));
+        m_event->SetEventName(eventName);
         Required(m_mainWindow).DispatchEvent(m_event, 0);
     }
 
@@ -43,32 +59,32 @@ private:
     std::string m_path;
 };
 
-void SimpleDeleted(EventSender& sender, const std::string& guid) { sender.SendNode(guid, DbEventName::Deleted); }
+void SimpleDeleted(EventSender& sender, const std::string& guid) { sender.SendNode(guid, kDeleted); }
 
 void ComplexDeleted(EventSender& sender, const std::string& guid, const std::string& parentGuid) {
-    sender.SendNode(guid, DbEventName::Deleted);
-    sender.SendChild(parentGuid, guid, DbEventName::Deleted);
+    sender.SendNode(guid, kDeleted);
+    sender.SendChild(parentGuid, guid, kDeleted);
 }
 
 void Created(EventSender& sender, ox::Node& node) {
     const std::string guid = node.Guid();
-    sender.SendNode(guid, DbEventName::Added);
-    sender.SendChild(node.ParentGuid(), guid, DbEventName::Added);
+    sender.SendNode(guid, kAdded);
+    sender.SendChild(node.ParentGuid(), guid, kAdded);
 }
 
 void Moved(EventSender& sender, ox::Node& node, const std::string& oldParentGuid) {
     const std::string guid = node.Guid();
-    sender.SendChild(oldParentGuid, guid, DbEventName::Deleted);
-    sender.SendNode(guid, DbEventName::Deleted);
-    sender.SendChild(node.ParentGuid(), guid, DbEventName::Added);
-    sender.SendNode(guid, DbEventName::Added);
+    sender.SendChild(oldParentGuid, guid, kDeleted);
+    sender.SendNode(guid, kDeleted);
+    sender.SendChild(node.ParentGuid(), guid, kAdded);
+    sender.SendNode(guid, kAdded);
 }
 
-void Changed(EventSender& sender, ox::Node& node) { sender.SendNode(node.Guid(), DbEventName::Modified); }
+void Changed(EventSender& sender, ox::Node& node) { sender.SendNode(node.Guid(), kModified); }
 
 void ShortcutsChanged(EventSender& sender, ox::Server& server, ox::Node& node) {
-    server.SetQuery("ShortcutsToNode");
-    server.SetQueryParameter("GuidOfNode", com::Variant(node.Guid()), true);
+    server.SetQuery(kShortcutsQuery);
+    server.SetQueryParameter(kGuidParameter, com::Variant(node.Guid()), true);
     const com::Ptr<ox::GuidList> shortcuts = server.RunQuery();
     const int32_t count = Required(shortcuts).Count();
     for (int32_t i = 0; i < count; ++i) Changed(sender, *Required(server.GetNodeByGuid(shortcuts->Item(i), true)));
