@@ -1,8 +1,8 @@
 #pragma once
-// Sorts texts by their bytes (the order of SQLite's BINARY collation) without reading the texts in
-// most compares. The GUIDs of one list share their first bytes (the brace, often a range), so
-// the eight bytes after the prefix all of them share, read big-endian, decide nearly every
-// compare; only texts equal in those bytes are compared in full.
+// Sorts texts by their bytes (the order of SQLite's BINARY collation) mostly without reading the
+// texts. The GUIDs of one list share their first bytes (the brace, often a range), so the eight
+// bytes after the prefix all of them share, read big-endian, order nearly all of them: a radix
+// sort on that number, then only texts alike in those bytes are compared in full.
 
 #include <cstddef>
 #include <cstdint>
