@@ -18,20 +18,25 @@ constexpr auto kSnapshotLife = std::chrono::seconds(1);
 constexpr std::size_t kKeptRowsLimit = 200'000;
 constexpr std::size_t kKeptTextLimit = 64 << 20;
 
-constexpr char kSchema[] = R"sql(
+constexpr char kTables[] = R"sql(
 CREATE TABLE IF NOT EXISTS nodes(
   guid TEXT PRIMARY KEY, parent TEXT, position INTEGER NOT NULL, name TEXT NOT NULL, type INTEGER NOT NULL,
   flags INTEGER NOT NULL, rights INTEGER NOT NULL, scope TEXT NOT NULL, mime TEXT NOT NULL,
   state INTEGER NOT NULL, approval INTEGER NOT NULL, modified REAL NOT NULL, target TEXT);
-CREATE INDEX IF NOT EXISTS nodes_by_parent ON nodes(parent, position);
-CREATE INDEX IF NOT EXISTS nodes_by_target ON nodes(target);
 CREATE TABLE IF NOT EXISTS properties(guid TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL,
-  value TEXT NOT NULL, PRIMARY KEY(guid, position));
+  value TEXT NOT NULL, PRIMARY KEY(guid, position)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS contents(guid TEXT NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL,
-  mime TEXT NOT NULL, PRIMARY KEY(guid, position));
+  mime TEXT NOT NULL, PRIMARY KEY(guid, position)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS users(guid TEXT PRIMARY KEY, path TEXT NOT NULL, is_group INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS well_known(kind INTEGER PRIMARY KEY, guid TEXT NOT NULL);
 )sql";
+// The indexes that only reads use (the primary keys also keep the rows unique). Few nodes are
+// shortcuts, and only shortcuts are looked up by their target.
+constexpr char kSecondaryIndexes[] = R"sql(
+CREATE INDEX IF NOT EXISTS nodes_by_parent ON nodes(parent, position);
+CREATE INDEX IF NOT EXISTS nodes_by_target ON nodes(target) WHERE target IS NOT NULL;
+)sql";
+constexpr char kDropSecondaryIndexes[] = "DROP INDEX IF EXISTS nodes_by_parent; DROP INDEX IF EXISTS nodes_by_target;";
 
 std::string NodeColumns(std::string_view parent) {
     return "SELECT guid, " + std::string(parent) +
@@ -70,7 +75,13 @@ NodeRow RowOf(const sql::Statement& select) {
 }
 }  // namespace
 
-ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)), m_inMemory(m_db.InMemory()) { m_db.Execute(kSchema); }
+ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)), m_inMemory(m_db.InMemory()) {
+    m_db.Execute(kTables);
+    m_db.Execute(kSecondaryIndexes);
+}
+
+void ServerStore::DropSecondaryIndexes() { m_db.Execute(kDropSecondaryIndexes); }
+void ServerStore::CreateSecondaryIndexes() { m_db.Execute(kSecondaryIndexes); }
 
 void ServerStore::Enter(Operation op) {
     m_calls.Add(op);

@@ -33,6 +33,11 @@ public:
     explicit ServerStore(sql::Database db);  // creates the schema when it is missing
 
     sql::Database& Db() { return m_db; }
+    // For a bulk load in a write transaction: building the indexes that only reads use once from
+    // all the rows costs much less than keeping them up to date row by row. A load that fails
+    // rolls back with its transaction, so the indexes come back with the rest.
+    void DropSecondaryIndexes();
+    void CreateSecondaryIndexes();
     CallCounter& Calls() { return m_calls; }
     FaultPlan& Faults() { return m_faults; }
 

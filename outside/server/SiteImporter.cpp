@@ -62,18 +62,19 @@ void SiteImporter::Pending::Clear() {
     position = 0;
     properties.clear();
     contents.clear();
+    adoptees.clear();
 }
 
 SiteImporter::SiteImporter(ServerStore& store, json::Reporter reporter, Progress progress)
     : json::Stream(std::move(reporter)), m_store(store), m_progress(std::move(progress)),
-      m_insertNode(store.Db().Prepare(
-          "INSERT INTO nodes(guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified,"
-          " target) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)")),
-      m_insertProperty(store.Db().Prepare("INSERT INTO properties(guid, position, name, value) VALUES(?1, ?2, ?3, ?4)")),
-      m_insertContent(store.Db().Prepare("INSERT INTO contents(guid, position, name, mime) VALUES(?1, ?2, ?3, ?4)")),
+      m_nodes(store.Db(),
+              "nodes(rowid, guid, parent, position, name, type, flags, rights, scope, mime, state, approval, modified, target)",
+              14),
+      m_properties(store.Db(), "properties(guid, position, name, value)", 4),
+      m_contents(store.Db(), "contents(guid, position, name, mime)", 4),
       m_insertWellKnown(store.Db().Prepare("INSERT INTO well_known(kind, guid) VALUES(?1, ?2)")),
       m_insertUser(store.Db().Prepare("INSERT INTO users(guid, path, is_group) VALUES(?1, ?2, ?3)")),
-      m_adopt(store.Db().Prepare("UPDATE nodes SET parent = ?1 WHERE parent = ?2")) {}
+      m_adopt(store.Db().Prepare("UPDATE nodes SET parent = ?1 WHERE rowid = ?2")) {}
 
 SiteImporter::~SiteImporter() = default;
 
@@ -90,7 +91,15 @@ void SiteImporter::Import(Reading read) {
     if (m_store.Db().Cached("SELECT 1 FROM nodes WHERE parent IS NULL")->Step())
         Errors().Fail("/server", "the server already holds a site");
     sql::Transaction transaction(m_store.Db());
+    {  // the rows are numbered here, so that children written before their parent's GUID are found by number
+        auto next = m_store.Db().Cached("SELECT IFNULL(MAX(rowid), 0) + 1 FROM nodes");
+        next->Step();
+        m_nextRowId = next->Int(0);
+    }
+    m_store.DropSecondaryIndexes();
     read();
+    for (sql::BatchInsert* rows : {&m_nodes, &m_properties, &m_contents}) rows->Flush();
+    m_store.CreateSecondaryIndexes();
     CheckShortcuts();
     transaction.Commit();
     m_store.ForgetRoot();
@@ -297,23 +306,21 @@ void SiteImporter::Run(sql::Statement& statement) {
 }
 
 void SiteImporter::WriteServer() {
-    m_insertNode.Bind(1, m_server.guid).BindNull(2).Bind(3, int64_t{0}).Bind(4, m_server.name);
-    m_insertNode.Bind(5, int64_t{ox::ntServerRoot}).Bind(6, int64_t{4}).Bind(7, int64_t{-1}).Bind(8, m_server.scope);
-    m_insertNode.Bind(9, std::string_view("")).Bind(10, int64_t{0}).Bind(11, int64_t{0}).Bind(12, kDefaultModified);
-    m_insertNode.BindNull(13);
-    Run(m_insertNode);
+    m_nodes.Int(m_nextRowId++).Text(m_server.guid).Null().Int(0).Text(m_server.name).Int(ox::ntServerRoot).Int(4).Int(-1);
+    m_nodes.Text(m_server.scope).Text("").Int(0).Int(0).Real(kDefaultModified).Null().EndRow();
     WriteNamedValues(m_server);
     AdoptChildren(m_server);
 }
 
 void SiteImporter::WriteNode(const Pending& node) {
-    m_insertNode.Bind(1, node.guid).Bind(2, node.parent).Bind(3, node.position).Bind(4, node.name);
-    m_insertNode.Bind(5, int64_t{*node.type}).Bind(6, int64_t{node.flags}).Bind(7, int64_t{node.rights});
-    m_insertNode.Bind(8, node.scope).Bind(9, node.mimeType).Bind(10, int64_t{node.state});
-    m_insertNode.Bind(11, int64_t{node.approved ? 1 : 0}).Bind(12, node.modified);
-    if (node.shortcutTo.empty()) m_insertNode.BindNull(13);
-    else m_insertNode.Bind(13, node.shortcutTo);
-    Run(m_insertNode);
+    // Stand-ins are "#n"; a parent's GUID never starts so.
+    if (node.parent.starts_with('#')) Owner().adoptees.push_back(m_nextRowId);
+    m_nodes.Int(m_nextRowId++).Text(node.guid).Text(node.parent).Int(node.position).Text(node.name).Int(*node.type);
+    m_nodes.Int(node.flags).Int(node.rights).Text(node.scope).Text(node.mimeType).Int(node.state);
+    m_nodes.Int(node.approved ? 1 : 0).Real(node.modified);
+    if (node.shortcutTo.empty()) m_nodes.Null();
+    else m_nodes.Text(node.shortcutTo);
+    m_nodes.EndRow();
     if (node.wellKnown) {
         m_insertWellKnown.Bind(1, int64_t{*node.wellKnown}).Bind(2, node.guid);
         Run(m_insertWellKnown);
@@ -324,22 +331,20 @@ void SiteImporter::WriteNode(const Pending& node) {
 
 void SiteImporter::WriteNamedValues(const Pending& node) {
     int64_t position = 0;
-    for (const auto& [name, value] : node.properties) {
-        m_insertProperty.Bind(1, node.guid).Bind(2, position++).Bind(3, name).Bind(4, value);
-        Run(m_insertProperty);
-    }
+    for (const auto& [name, value] : node.properties)
+        m_properties.Text(node.guid).Int(position++).Text(name).Text(value).EndRow();
     position = 0;
-    for (const auto& [name, mime] : node.contents) {
-        m_insertContent.Bind(1, node.guid).Bind(2, position++).Bind(3, name).Bind(4, mime);
-        Run(m_insertContent);
-    }
+    for (const auto& [name, mime] : node.contents) m_contents.Text(node.guid).Int(position++).Text(name).Text(mime).EndRow();
 }
 
 // Children read before their parent's GUID name a stand-in; they get the GUID now.
 void SiteImporter::AdoptChildren(const Pending& owner) {
-    if (owner.childParent.empty() || owner.childParent == owner.guid) return;
-    m_adopt.Bind(1, owner.guid).Bind(2, owner.childParent);
-    Run(m_adopt);
+    if (owner.adoptees.empty()) return;
+    m_nodes.Flush();
+    for (const int64_t row : owner.adoptees) {
+        m_adopt.Bind(1, owner.guid).Bind(2, row);
+        Run(m_adopt);
+    }
 }
 
 void SiteImporter::CheckShortcuts() {
@@ -378,5 +383,6 @@ void SiteImporter::ReportProgress() {
 }
 
 SiteImporter::Pending& SiteImporter::Current() { return m_levels == 0 ? m_server : m_pending[m_levels - 1]; }
+SiteImporter::Pending& SiteImporter::Owner() { return m_levels <= 1 ? m_server : m_pending[m_levels - 2]; }
 
 }  // namespace outside

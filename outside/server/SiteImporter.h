@@ -16,6 +16,7 @@
 
 #include "json/JsonStream.h"
 
+#include "sqlite/BatchInsert.h"
 #include "sqlite/Statement.h"
 
 #include <cstdint>
@@ -62,6 +63,7 @@ private:
         std::string childParent;  // what its children name as their parent
         int64_t position = 0;
         std::vector<std::pair<std::string, std::string>> properties, contents;
+        std::vector<int64_t> adoptees;  // the rows of its children written with its stand-in
         void Clear();
     };
 
@@ -87,6 +89,7 @@ private:
     std::string NodePlace(const std::string& guid);
     void ReportProgress();
     Pending& Current();  // the innermost node open, or the server
+    Pending& Owner();    // the node or server that holds the current node
     static void Run(sql::Statement& statement);
 
     ServerStore& m_store;
@@ -101,7 +104,9 @@ private:
     std::size_t m_standIns = 0;      // stand-ins handed out for parents whose GUID came late
     Pending m_user;
     std::optional<std::string> m_contentName, m_contentMime;
-    sql::Statement m_insertNode, m_insertProperty, m_insertContent, m_insertWellKnown, m_insertUser, m_adopt;
+    int64_t m_nextRowId = 0;  // of the next node written
+    sql::BatchInsert m_nodes, m_properties, m_contents;
+    sql::Statement m_insertWellKnown, m_insertUser, m_adopt;
 };
 
 }  // namespace outside

@@ -25,6 +25,12 @@ Statement& Statement::Bind(int index, std::string_view text) {
     return *this;
 }
 
+Statement& Statement::BindKept(int index, std::string_view text) {
+    const int code = sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    if (code != SQLITE_OK) Fail(code);
+    return *this;
+}
+
 Statement& Statement::Bind(int index, int64_t number) {
     if (const int code = sqlite3_bind_int64(m_statement, index, number); code != SQLITE_OK) Fail(code);
     return *this;

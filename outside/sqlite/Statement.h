@@ -20,6 +20,8 @@ public:
     ~Statement();
 
     Statement& Bind(int index, std::string_view text);
+    // Not copied: the text must stay as it is until the statement has run and is reset.
+    Statement& BindKept(int index, std::string_view text);
     Statement& Bind(int index, int64_t number);
     Statement& Bind(int index, double number);
     Statement& BindNull(int index);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "support/ErrorOf.h"
@@ -92,6 +93,48 @@ TEST(SiteImport, members_in_any_order_import_the_same_tree) {
     EXPECT_EQ(server->Server()->GetNodeByGuid("{20000000-0000-0000-0000-000000000003}", true)->ParentGuid(), a->Guid());
 }
 
+std::string GuidNumber(int i) {
+    char text[40];
+    std::snprintf(text, sizeof text, "{20000000-0000-0000-0000-%012d}", i);
+    return text;
+}
+
+// Enough children for several statements' worth of rows, every one read before the GUID of its
+// parent, and one of them a parent of its own in the same way.
+TEST(SiteImport, many_children_before_their_parents_guid_are_all_adopted_in_order) {
+    constexpr int kChildren = 70;
+    constexpr int kNested = 5;  // the child with children of its own
+    std::string children;
+    for (int i = 0; i < kChildren; ++i) {
+        if (i) children += ", ";
+        children += R"({"name": "P)" + std::to_string(i) + R"(", "properties": {"n": ")" + std::to_string(i) + R"("}, )";
+        if (i == kNested)
+            children += R"("children": [{"guid": ")" + GuidNumber(900) + R"(", "name": "X", "type": "Page"}, {"guid": ")" +
+                        GuidNumber(901) + R"(", "name": "Y", "type": "Page"}], "type": "Channel", )";
+        else children += R"("type": "Page", )";
+        children += R"("guid": ")" + GuidNumber(100 + i) + R"("})";
+    }
+    auto site = ContentServer::OpenInMemory();
+    site->ImportSiteText(R"({"nodes": [{"name": "A", "type": "Channel", "children": [)" + children + R"(], "guid": ")" +
+                             GuidNumber(1) + R"("}], )" + kServer + "}",
+                         "late-guids.json");
+    auto server = site->Server();
+    auto a = server->GetNodeByGuid(GuidNumber(1), true);
+    EXPECT_EQ(a->ParentGuid(), "{20000000-0000-0000-0000-000000000000}");
+    auto list = a->Children();
+    ASSERT_EQ(list->Count(), kChildren);
+    for (int i = 0; i < kChildren; ++i) {
+        ASSERT_EQ(list->ItemGuid(i), GuidNumber(100 + i));
+        auto child = server->GetNodeByGuid(GuidNumber(100 + i), true);
+        EXPECT_EQ(child->ParentGuid(), a->Guid());
+        EXPECT_EQ(child->Properties()->Item(child->Properties()->IndexOf("n"))->Value(), std::to_string(i));
+    }
+    auto nested = server->GetNodeByGuid(GuidNumber(100 + kNested), true)->Children();
+    ASSERT_EQ(nested->Count(), 2);
+    EXPECT_EQ(nested->ItemGuid(0), GuidNumber(900));
+    EXPECT_EQ(server->GetNodeByGuid(GuidNumber(901), true)->ParentGuid(), GuidNumber(100 + kNested));
+}
+
 TEST(SiteImport, progress_rises_in_whole_percent_to_100) {
     auto server = ContentServer::OpenInMemory();
     std::vector<int> told;
@@ -120,6 +163,35 @@ TEST(SiteImport, a_site_in_a_database_file_is_there_on_reopening) {
     EXPECT_EQ(::test::ErrorOf([&] { reopened->ImportSite(test::SamplesDir() / "site.json"); }).Number(), server_err::BadSite);
     EXPECT_EQ(com::Query<ox::Node>(reopened->Server())->Name(), "Quorvane Sample Server");
     std::filesystem::remove(file);
+}
+
+// The import builds the indexes of the nodes anew at its end: one that fails half-way leaves
+// the file with its indexes and without a row.
+TEST(SiteImport, a_site_failing_half_way_leaves_the_database_file_as_it_was) {
+    const ::test::TempFolder folder;
+    const auto file = folder.Path() / "site.db";
+    std::string nodes;
+    for (int i = 0; i < 100; ++i)
+        nodes += R"({"guid": ")" + GuidNumber(100 + i) + R"(", "name": "N", "type": "Channel"}, )";
+    const std::string faulty = Site(nodes + R"({"guid": ")" + GuidNumber(99) + R"(", "name": "B", "type": "Chanel"})");
+    EXPECT_EQ(::test::ErrorOf([&] { ContentServer::OpenFile(file)->ImportSiteText(faulty, "bad.json"); }).Number(),
+              server_err::BadSite);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto all = [&](const char* query) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, query, -1, &select, nullptr);
+        while (sqlite3_step(select) == SQLITE_ROW) rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+        sqlite3_finalize(select);
+        return rows;
+    };
+    EXPECT_EQ(all("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'nodes_by_%' ORDER BY name"),
+              (std::vector<std::string>{"nodes_by_parent", "nodes_by_target"}));
+    EXPECT_EQ(all("SELECT COUNT(*) FROM nodes"), std::vector<std::string>{"0"});
+    sqlite3_close(db);
+    EXPECT_FALSE(ContentServer::OpenFile(file)->HasSite());
 }
 
 class WriteTest : public ::testing::Test {
