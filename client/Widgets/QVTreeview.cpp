@@ -10,6 +10,7 @@
 #include "OxCliCmn/LocaleFont.h"
 #include "OxCliCmn/NodeFetch.h"
 #include "OxCliCmn/TreePlaceholders.h"
+#include "controls/ControlErrors.h"
 #include "controls/SystemColors.h"
 #include "controls/TreeBranchState.h"
 
@@ -232,7 +233,10 @@ void QVTreeview::DescribeNode(const com::Ptr<Node>& node, const com::Ptr<ITreevi
 
 // The display object and the provider are those set when each child is added.
 void QVTreeview::AddDescribedChild(const com::Variant& parent, const std::string& key, ChildCallees& callees) {
-    const com::Ptr<Node> node = m_tree->Add(parent, kChild, key, "");
+    DescribeChild(m_tree->Add(parent, kChild, key, ""), key, callees);
+}
+
+void QVTreeview::DescribeChild(const com::Ptr<Node>& node, const std::string& key, ChildCallees& callees) {
     DescribeNode(node, callees.display.Current());
     node->SetSorted(true);
     if (Required(callees.provider.Current(), "Populate").IsParentNode(key)) OxCliCmn::AddPlaceholderChild(m_tree, node);
@@ -275,9 +279,21 @@ void QVTreeview::FillChildren(const com::Ptr<Node>& node) {
         RequireStillInitialised();
         const std::string key = provider->Item(com::Variant(position));
         if (!provider->IsValidToUseNode(key)) continue;
-        if (MakeRoomFor(key, node)) AddDescribedChild(parent, key, callees);
+        if (const com::Ptr<Node> child = AddUnlessShown(parent, key)) DescribeChild(child, key, callees);
+        else if (MakeRoomFor(key, node)) AddDescribedChild(parent, key, callees);
     }
     RequireStillInitialised();
+}
+
+// Adding tests and claims the key in one hash step, so the fill looks a key up only when the tree
+// already shows it (35602); nothing was added then. Any other failure passes on.
+com::Ptr<Node> QVTreeview::AddUnlessShown(const com::Variant& parent, const std::string& key) {
+    try {
+        return m_tree->Add(parent, kChild, key, "");
+    } catch (const com::Error& error) {
+        if (error.Number() != controls::err::KeyNotUnique) throw;
+        return {};
+    }
 }
 
 // A host may call UnInit from inside any call a fill makes; the fill then stops.

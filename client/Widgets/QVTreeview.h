@@ -109,6 +109,8 @@ private:
     void DescribeNode(const com::Ptr<controls::Node>& node);  // name, then icons
     void DescribeNode(const com::Ptr<controls::Node>& node, const com::Ptr<ITreeviewDisplay>& display);
     void AddDescribedChild(const com::Variant& parent, const std::string& key, ChildCallees& callees);
+    void DescribeChild(const com::Ptr<controls::Node>& node, const std::string& key, ChildCallees& callees);
+    com::Ptr<controls::Node> AddUnlessShown(const com::Variant& parent, const std::string& key);
     void FillBranch(const com::Ptr<controls::Node>& node);
     void FillChildren(const com::Ptr<controls::Node>& node);
     void RequireStillInitialised() const;

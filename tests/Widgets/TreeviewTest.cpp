@@ -99,7 +99,15 @@ TEST_F(Treeview, a_key_met_again_moves_into_the_branch_being_filled_with_its_bra
     provider->children["X"] = {"Y"};
     tree->Expand("X");
     ASSERT_TRUE(Control().Find("Y"));
+    // What a view hears of X: each time the old node goes before the new one comes, and nothing else.
+    std::vector<std::string> heardOfX;
+    const auto heard = [&](char what, const com::Ptr<controls::Node>& node) {
+        if (node->Key() == "X") heardOfX.push_back(what + node->Parent()->Key());
+    };
+    Control().NodeRemoving.Connect([&](const com::Ptr<controls::Node>& node) { heard('-', node); });
+    Control().NodeInserted.Connect([&](const com::Ptr<controls::Node>& node) { heard('+', node); });
     FillTop("NEW", {"X", "Z", "X"});
+    EXPECT_THAT(heardOfX, ElementsAre("-OLD", "+NEW", "-NEW", "+NEW"));
     EXPECT_TRUE(ChildKeys("OLD").empty());
     EXPECT_THAT(ChildKeys("NEW"), ElementsAre("X", "Z")) << "a key returned twice ends up once";
     EXPECT_FALSE(Control().Find("Y")) << "the moved key's old branch went with it";
