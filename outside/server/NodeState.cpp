@@ -14,21 +14,18 @@ NodeState::NodeState(std::shared_ptr<ServerStore> store, const NodeRow& row, boo
     if (!compact) ReadDetails();
 }
 
-const NodeRecord& NodeState::Record() {
-    if (m_stale) {
-        // Read in a state of the database that still holds, the row is what a read would give.
-        if (m_store->StillCurrent(m_readIn)) {
-            m_store->Enter(Operation::NodeRead);
-        } else {
-            const uint64_t generation = m_store->Generation();
-            m_record = m_store->RequireNode(m_record.guid, Operation::Refresh);
-            m_readIn = generation;
-        }
-        m_properties.reset();
-        m_contents.reset();
-        m_stale = false;
+void NodeState::Refresh() {
+    // Read in a state of the database that still holds, the row is what a read would give.
+    if (m_store->StillCurrent(m_readIn)) {
+        m_store->Enter(Operation::NodeRead);
+    } else {
+        const uint64_t generation = m_store->Generation();
+        m_record = m_store->RequireNode(m_record.guid, Operation::Refresh);
+        m_readIn = generation;
     }
-    return m_record;
+    m_properties.reset();
+    m_contents.reset();
+    m_stale = false;
 }
 
 void NodeState::ReadDetails() {

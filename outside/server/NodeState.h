@@ -24,7 +24,11 @@ public:
     // Straight from a row the store hands out (ServerStore::ReadNodeRow).
     NodeState(std::shared_ptr<ServerStore> store, const NodeRow& row, bool compact, uint64_t generation);
 
-    const NodeRecord& Record();  // fresh after MarkStale
+    // Fresh after MarkStale. Inline up to the refresh: every member read passes here.
+    const NodeRecord& Record() {
+        if (m_stale) Refresh();
+        return m_record;
+    }
     const std::string& Guid() const { return m_record.guid; }  // never changes
     const std::vector<NamedValue>& Properties();
     const std::vector<NamedValue>& Contents();
@@ -35,6 +39,7 @@ public:
     const std::shared_ptr<ServerStore>& SharedStore() const { return m_store; }
 
 private:
+    void Refresh();
     void ReadDetails();
 
     std::shared_ptr<ServerStore> m_store;

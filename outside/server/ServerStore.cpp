@@ -83,17 +83,12 @@ ServerStore::ServerStore(sql::Database db) : m_db(std::move(db)), m_inMemory(m_d
 void ServerStore::DropSecondaryIndexes() { m_db.Execute(kDropSecondaryIndexes); }
 void ServerStore::CreateSecondaryIndexes() { m_db.Execute(kSecondaryIndexes); }
 
-void ServerStore::Enter(Operation op) {
-    m_calls.Add(op);
-    m_calls.AddCall();
-    if (m_faults.Empty()) return;
+void ServerStore::RaiseIfPlanned(Operation op) {
     const int64_t call = m_calls.Count(op);
     if (auto fault = m_faults.FaultFor(op, call, m_calls.Total())) RaisePlanned(std::move(*fault), NameOf(op), call);
 }
 
-void ServerStore::EnterMember(std::string_view member) {
-    m_calls.AddCall();
-    if (m_faults.Empty()) return;
+void ServerStore::RaiseIfPlanned(std::string_view member) {
     if (auto fault = m_faults.FaultForMember(member, m_calls.Total()))
         RaisePlanned(std::move(*fault), member, m_calls.Total());
 }

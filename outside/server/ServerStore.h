@@ -41,11 +41,19 @@ public:
     CallCounter& Calls() { return m_calls; }
     FaultPlan& Faults() { return m_faults; }
 
-    // Counts the call and raises the failure planned for it, if any.
-    void Enter(Operation op);
+    // Counts the call and raises the failure planned for it, if any. Inline up to the plan: every
+    // call a fill makes passes here.
+    void Enter(Operation op) {
+        m_calls.Add(op);
+        m_calls.AddCall();
+        if (!m_faults.Empty()) RaiseIfPlanned(op);
+    }
     // The same for a member of a server object a component calls ("Node.Name"): the one check at
     // the entry of every such member.
-    void EnterMember(std::string_view member);
+    void EnterMember(std::string_view member) {
+        m_calls.AddCall();
+        if (!m_faults.Empty()) RaiseIfPlanned(member);
+    }
     [[noreturn]] void Raise(ErrorRecord record);
     std::optional<ErrorRecord> FindError(const std::string& description) const;
 
@@ -113,6 +121,8 @@ private:
     sql::Database m_db;
     CallCounter m_calls;
     FaultPlan m_faults;
+    void RaiseIfPlanned(Operation op);
+    void RaiseIfPlanned(std::string_view member);
     [[noreturn]] void RaisePlanned(PlannedFault fault, std::string_view name, int64_t call);
 
     std::deque<ErrorRecord> m_errors;  // newest last, bounded
