@@ -84,6 +84,10 @@ com::Ptr<Node> TreeView::Add(const com::Variant& relative, std::optional<int16_t
     }
     node->m_image = imageNumber;
     node->m_selectedImage = selectedImageNumber;
+    // Removals leave holes in the order; they are closed when the order is read by position or,
+    // here, before it would grow past twice what it holds. Removing nodes alone never compacts: it
+    // would touch every node left, only for the next removal to open another hole.
+    if (m_holes > 1024 && m_holes * 2 > m_order.size()) Compact();
     node->m_slot = static_cast<uint32_t>(m_order.size());
     m_order.push_back(node);
     Link(node.Get(), parent, before);
@@ -150,7 +154,6 @@ void TreeView::Detach(Node* node) {
     node->m_orderedChildren.reset();
     const com::Ptr<Node> keepAlive = std::move(m_order[node->m_slot]);  // the slot stays empty until compacted
     ++m_holes;
-    if (m_holes > 1024 && m_holes * 2 > m_order.size()) Compact();
 }
 
 void TreeView::Clear() {

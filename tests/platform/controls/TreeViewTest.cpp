@@ -110,6 +110,11 @@ TEST_F(TreeViewTest, a_large_tree_reuses_finds_and_frees_its_nodes_like_a_small_
     EXPECT_EQ(tree->Count(), kNodes);
     for (int i = 1; i < kNodes; i += 2) ASSERT_EQ(tree->Item("k" + std::to_string(i))->Text(), "T" + std::to_string(i));
     EXPECT_EQ(tree->Item("again" + std::to_string(kNodes / 2 - 1))->Next(), com::Ptr<Node>());
+    // Positions count the nodes left, in the order they came.
+    EXPECT_EQ(tree->Item("k1")->Index(), 1);
+    EXPECT_EQ(tree->Item(com::Variant(int32_t{kNodes / 2}))->Key(), "k" + std::to_string(kNodes - 1));
+    EXPECT_EQ(tree->Item("again0")->Index(), kNodes / 2 + 1);
+    EXPECT_EQ(tree->Item(com::Variant(int32_t{kNodes}))->Key(), "again" + std::to_string(kNodes / 2 - 1));
     tree.Reset();
     ExpectError(35605, [&] { last->Text(); });
     last.Reset();
