@@ -18,7 +18,6 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -39,7 +38,6 @@ class BenchNode final : public com::Object<BenchNode, ox::Node> {
 public:
     BenchNode(std::string guid, std::string parent) : m_guid(std::move(guid)), m_parent(std::move(parent)) {}
     std::string Guid() override { return m_guid; }
-    std::string_view GuidText() const { return m_guid; }
     std::string ParentGuid() override { return m_parent; }
     std::string Name() override { Unused(); }
     std::string ScopeText() override { Unused(); }
@@ -56,29 +54,26 @@ private:
     std::string m_parent;
 };
 
-// The query result naming one node: the shortcut.
 class OneGuid final : public com::Object<OneGuid, ox::GuidList> {
 public:
-    explicit OneGuid(com::Ptr<BenchNode> node) : m_node(std::move(node)) {}
+    explicit OneGuid(std::string guid) : m_guid(std::move(guid)) {}
     int32_t Count() override { return 1; }
-    std::string Item(int32_t) override { return std::string(m_node->GuidText()); }
+    std::string Item(int32_t) override { return m_guid; }
 
 private:
-    com::Ptr<BenchNode> m_node;
+    std::string m_guid;
 };
 
 // Answers GetNodeByGuid from its nodes and the shortcut query with the node's one shortcut, both
-// from flat tables filled in advance, so the double's own work stays small beside the batching:
-// the tables' keys are views of the nodes' own GUID texts, which the firing reads anyway, rather
-// than copies of them elsewhere.
+// from flat tables filled in advance, so the double's own work stays small beside the batching.
 class BenchServer final : public com::Object<BenchServer, ox::Server> {
 public:
-    void Keep(const com::Ptr<BenchNode>& node) { m_nodes.emplace(node->GuidText(), node); }
+    void Keep(const com::Ptr<BenchNode>& node) { m_nodes.emplace(node->Guid(), node); }
     void KeepWithShortcut(const com::Ptr<BenchNode>& node) {
         Keep(node);
         const auto shortcut = com::Make<BenchNode>(ShortcutOf(node->Guid()), "{PARENT}");
         Keep(shortcut);
-        m_shortcuts.emplace(node->GuidText(), com::Make<OneGuid>(shortcut));
+        m_shortcuts.emplace(node->Guid(), com::Make<OneGuid>(shortcut->Guid()));
     }
     com::Ptr<ox::Node> GetNodeByGuid(const std::string& guid, bool) override { return m_nodes.at(guid); }
     com::Ptr<ox::UserNode> GetUserNodeByGuid(const std::string&) override { Unused(); }
@@ -91,9 +86,8 @@ public:
 private:
     static std::string ShortcutOf(const std::string& guid) { return guid + "-S"; }
 
-    // The values keep the nodes whose texts the keys view.
-    absl::flat_hash_map<std::string_view, com::Ptr<ox::Node>> m_nodes;
-    absl::flat_hash_map<std::string_view, com::Ptr<ox::GuidList>> m_shortcuts;
+    absl::flat_hash_map<std::string, com::Ptr<ox::Node>> m_nodes;
+    absl::flat_hash_map<std::string, com::Ptr<ox::GuidList>> m_shortcuts;
     com::Ptr<ox::GuidList> m_result;
 };
 
