@@ -2,19 +2,6 @@
 
 namespace outside {
 
-void OptionHistory::Add(std::string_view name, std::string_view value) {
-    m_orderedCurrent = false;
-    if (m_ring.size() < kKept) {
-        m_ring.emplace_back(name, value);
-        return;
-    }
-    // The entry overwritten is mostly the same switch of the same option: equal texts stay.
-    auto& entry = m_ring[m_oldest];
-    if (entry.first != name) entry.first.assign(name);
-    if (entry.second != value) entry.second.assign(value);
-    m_oldest = (m_oldest + 1) % kKept;
-}
-
 const OptionHistory::Entries& OptionHistory::OldestFirst() const {
     if (m_oldest == 0) return m_ring;
     if (!m_orderedCurrent) {
