@@ -1,6 +1,7 @@
 #include "controls/TextOrder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace controls {
 
@@ -10,6 +11,11 @@ uint64_t PrefixOf(std::string_view key) {
     for (std::size_t i = 0; i < 8; ++i) prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     return prefix;
 }
+
+unsigned ByteAt(uint64_t prefix, int shift) { return static_cast<unsigned>(prefix >> shift) & 0xFFu; }
+
+// Fewer entries than this are cheaper to compare than to deal into buckets.
+constexpr std::ptrdiff_t kDealtFrom = 64;
 }  // namespace
 
 TextOrder::TextOrder(const Collation& collation, std::size_t count) : m_collation(collation), m_count(count) {
@@ -55,14 +61,56 @@ bool TextOrder::Less(const Entry& a, const Entry& b) const {
     return keys != 0 ? keys < 0 : a.position < b.position;
 }
 
+// By the prefixes' bytes from the first, in place (an American flag sort): a range is dealt into
+// 256 buckets by one byte, then each bucket by the next, so each entry is read a few times however
+// many there are, where comparing reads it about log n times. Small buckets, and buckets whose
+// whole prefixes agree, are compared (prefix, then whole key, then position). No recursion: the
+// buckets waiting are at most 8 levels of 256.
+void TextOrder::SortEntries(std::vector<Entry>& entries) const {
+    const auto less = [this](const Entry& a, const Entry& b) { return a.prefix != b.prefix ? a.prefix < b.prefix : Less(a, b); };
+    struct Range {
+        Entry* first;
+        Entry* last;
+        int shift;  // of the byte that deals this range
+    };
+    std::vector<Range> waiting{{entries.data(), entries.data() + entries.size(), 56}};
+    while (!waiting.empty()) {
+        const Range range = waiting.back();
+        waiting.pop_back();
+        if (range.last - range.first < kDealtFrom || range.shift < 0) {
+            std::sort(range.first, range.last, less);
+            continue;
+        }
+        std::array<std::size_t, 256> counts{};
+        for (const Entry* entry = range.first; entry != range.last; ++entry) ++counts[ByteAt(entry->prefix, range.shift)];
+        std::array<Entry*, 256> next, end;
+        Entry* at = range.first;
+        for (std::size_t b = 0; b < 256; ++b) {
+            next[b] = at;
+            at += counts[b];
+            end[b] = at;
+        }
+        // Each entry taken out of place is swapped along the cycle of places it belongs to.
+        for (unsigned b = 0; b < 256; ++b) {
+            while (next[b] != end[b]) {
+                Entry moving = *next[b];
+                for (unsigned to = ByteAt(moving.prefix, range.shift); to != b; to = ByteAt(moving.prefix, range.shift))
+                    std::swap(moving, *next[to]++);
+                *next[b]++ = moving;
+            }
+        }
+        for (std::size_t b = 0; b < 256; ++b)
+            if (counts[b] > 1) waiting.push_back({end[b] - counts[b], end[b], range.shift - 8});
+    }
+}
+
 std::vector<uint32_t> TextOrder::Sorted() {
     const std::size_t skip = CommonStart();
     std::vector<Entry> entries;
     entries.reserve(m_ends.size());
     for (uint32_t position = 0; position < m_ends.size(); ++position)
         entries.push_back({PrefixOf(Key(position).substr(skip)), position});
-    std::sort(entries.begin(), entries.end(),
-              [this](const Entry& a, const Entry& b) { return a.prefix != b.prefix ? a.prefix < b.prefix : Less(a, b); });
+    SortEntries(entries);
     std::vector<uint32_t> positions;
     positions.reserve(entries.size());
     for (const Entry& entry : entries) positions.push_back(entry.position);

@@ -30,6 +30,7 @@ private:
     std::string_view Key(uint32_t position) const;
     std::size_t CommonStart() const;  // how many leading bytes every key shares
     bool Less(const Entry& a, const Entry& b) const;  // for entries of equal prefixes
+    void SortEntries(std::vector<Entry>& entries) const;
 
     const Collation& m_collation;
     std::size_t m_count;  // texts expected
