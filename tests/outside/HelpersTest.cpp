@@ -113,6 +113,22 @@ TEST_F(HelpersTest, a_string_list_gives_back_each_text_whole_whatever_its_neighb
     EXPECT_EQ(::test::ErrorOf([&] { strings->Item(-1); }).Number(), com::err::SubscriptOutOfRange);
 }
 
+// Handing out a node asks for the nodes 8 and 16 entries on: walks of lists shorter and longer than
+// that, in and out of order, get each entry's own node, and the end of the list stays the end.
+TEST_F(HelpersTest, a_node_list_hands_out_each_entry_whatever_it_reads_ahead) {
+    const std::vector<com::Ptr<ox::Node>> kinds{At("Channels"), At("Channels/News"), At("Folders/Public Site/Contact")};
+    for (const int32_t size : {1, 8, 9, 17, 20}) {
+        auto nodes = Create<ox::NodeList>(ox::CLSID_NodeList);
+        nodes->Init(m_server, m_session, 0);
+        for (int32_t i = 0; i < size; ++i) nodes->Add(kinds[static_cast<std::size_t>(i) % kinds.size()]);
+        for (const int32_t i : {size - 1, 0, size / 2})
+            EXPECT_TRUE(nodes->Item(i).SameObject(kinds[static_cast<std::size_t>(i) % kinds.size()])) << size << " " << i;
+        for (int32_t i = 0; i < size; ++i)
+            EXPECT_TRUE(nodes->Item(i).SameObject(kinds[static_cast<std::size_t>(i) % kinds.size()])) << size << " " << i;
+        EXPECT_EQ(::test::ErrorOf([&] { nodes->Item(size); }).Number(), com::err::SubscriptOutOfRange) << size;
+    }
+}
+
 TEST(DateConverter, shows_utc_dates_in_local_time) {
     const char* previous = std::getenv("TZ");
     const std::string saved = previous ? previous : "";
