@@ -4,6 +4,8 @@
 
 #include "controls/RegularFile.h"
 
+#include <istream>
+
 namespace outside::json {
 
 Document Document::Load(const std::filesystem::path& file, std::uintmax_t maxBytes, int32_t errorNumber,
@@ -33,7 +35,8 @@ void Document::ParseFrom(std::streambuf& stream) {
         return true;
     };
     try {
-        m_root = nlohmann::json::parse(input.begin(), input.end(), limit);
+        std::istream characters(&input);
+        m_root = nlohmann::json::parse(characters, limit);
     } catch (const nlohmann::json::parse_error& e) {
         std::string what = e.what();
         if (const auto cut = what.find("syntax error"); cut != std::string::npos) what = what.substr(cut);

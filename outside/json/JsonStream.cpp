@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <istream>
+
 namespace outside::json {
 
 const char* Scalar::KindName() const {
@@ -25,7 +27,8 @@ void Stream::Read(std::streambuf& stream, std::uintmax_t total) {
     m_total = total;
     m_frames.clear();
     m_skipped = 0;
-    nlohmann::json::sax_parse(input.begin(), input.end(), this);
+    std::istream characters(&input);
+    nlohmann::json::sax_parse(characters, this);
 }
 
 void Stream::ReadText(std::string_view text) {

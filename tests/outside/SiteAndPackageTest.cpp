@@ -78,6 +78,39 @@ TEST(SiteImport, a_faulty_site_names_the_place_and_the_fault_and_imports_nothing
     }
 }
 
+// The file is read in chunks of 64 KiB; a fault beyond the first is still placed by line and
+// column, a number running across the end of a chunk at its first character.
+TEST(SiteImport, faults_far_into_a_file_name_their_line_and_column) {
+    std::string lines = std::string("{") + kServer + R"(, "nodes": [)" + "\n";
+    for (int i = 0; lines.size() < 65'000; ++i)
+        lines += R"({"guid": "{20000000-0000-0000-0000-)" + std::to_string(100'000'000'000 + i) + R"(}", "name": "N", "type": "Page"},)" + "\n";
+    const auto placeOf = [](const std::string& text, std::size_t at) {
+        const std::size_t lineStart = text.rfind('\n', at - 1) + 1;
+        return "line " + std::to_string(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1) +
+               ", column " + std::to_string(at - lineStart + 1);
+    };
+    const std::string node = R"({"guid": "{20000000-0000-0000-0000-000000000001}", "type": "Page", "name": ")";
+    const std::string flags = R"(", "flags": )";
+    const std::string number = lines + node + std::string(65'534 - lines.size() - node.size() - flags.size(), 'x') + flags + "1e400}";
+    const std::size_t numberAt = number.find("1e400");
+    ASSERT_LT(numberAt, 65'536u);
+    ASSERT_GT(numberAt + 5, 65'536u);
+    lines += std::string(140'000 - lines.size(), ' ');  // a line running on through two chunks
+    const struct {
+        std::string text;
+        std::size_t at;
+        const char* what;
+    } cases[] = {
+        {lines + "  {\"guid\": ]", lines.size() + 11, "syntax error"},
+        {lines + "  {\"guid" + std::string(1, '\0'), lines.size() + 8, "a NUL byte is not allowed in the file"},
+        {number, numberAt, "number overflow parsing '1e400'"},
+    };
+    for (const auto& c : cases) {
+        const com::Error error = ::test::ErrorOf([&] { ContentServer::OpenInMemory()->ImportSiteText(c.text, "far.json"); });
+        EXPECT_EQ(error.Description().rfind("far.json: at " + placeOf(c.text, c.at) + ": " + c.what, 0), 0u) << error.Description();
+    }
+}
+
 TEST(SiteImport, members_in_any_order_import_the_same_tree) {
     // The server after the nodes, and children before their parent's GUID.
     auto server = ContentServer::OpenInMemory();
