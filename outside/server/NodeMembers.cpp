@@ -10,12 +10,6 @@
 
 namespace outside {
 
-const NodeRecord& NodeMembers::Read(std::string_view member) {
-    NodeState& state = State();
-    state.Store().EnterMember(member);
-    return state.Record();
-}
-
 NodeMembers::~NodeMembers() = default;
 
 com::Ptr<ox::NodeStatus> NodeMembers::Status() {

@@ -4,6 +4,7 @@
 // template.
 
 #include "server/NodeState.h"
+#include "server/ServerStore.h"
 #include "server/StatusObject.h"
 
 #include "interfaces/ResourceNode.h"
@@ -45,7 +46,12 @@ public:
 protected:
     bool AnswersOwnFace(const com::Guid& iid) const;
     // The entry of every member: counted, failing when planned, then the node's (fresh) data.
-    const NodeRecord& Read(std::string_view member);
+    // Inline: a fill reads members of every node several times.
+    const NodeRecord& Read(std::string_view member) {
+        NodeState& state = State();
+        state.Store().EnterMember(member);
+        return state.Record();
+    }
     ~NodeMembers() override;
 
 private:
