@@ -286,12 +286,14 @@ void QVTreeview::FillChildren(const com::Ptr<Node>& node) {
 }
 
 // Adding tests and claims the key in one hash step, so the fill looks a key up only when the tree
-// already shows it (35602); nothing was added then. Any other failure passes on.
+// already shows it (35602, and nothing was added). Any other failure passes on, as does a 35602
+// from a handler of the insert, which comes after the node was added.
 com::Ptr<Node> QVTreeview::AddUnlessShown(const com::Variant& parent, const std::string& key) {
+    const int32_t before = m_tree->Count();
     try {
         return m_tree->Add(parent, kChild, key, "");
     } catch (const com::Error& error) {
-        if (error.Number() != controls::err::KeyNotUnique) throw;
+        if (error.Number() != controls::err::KeyNotUnique || m_tree->Count() != before) throw;
         return {};
     }
 }

@@ -2,6 +2,7 @@
 // drags, the branch refresh, set-up and release.
 #include "TreeFixture.h"
 
+#include "controls/ControlErrors.h"
 #include "controls/KeyCodes.h"
 
 #include "WidgetErrors.h"
@@ -112,6 +113,28 @@ TEST_F(Treeview, a_key_met_again_moves_into_the_branch_being_filled_with_its_bra
     EXPECT_THAT(ChildKeys("NEW"), ElementsAre("X", "Z")) << "a key returned twice ends up once";
     EXPECT_FALSE(Control().Find("Y")) << "the moved key's old branch went with it";
     EXPECT_TRUE(HasPlaceholder("X")) << "the moved node is unfilled again";
+}
+
+// A refused key is the tree's "key is not unique" before anything is added; the same error from
+// a handler of the insert is a failure of the fill like any other.
+TEST_F(Treeview, a_not_unique_error_from_an_insert_handler_fails_the_fill) {
+    tree->Add("ROOT");
+    provider->children["ROOT"] = {"A", "B", "C"};
+    int insertsOfB = 0;
+    Control().NodeInserted.Connect([&](const com::Ptr<controls::Node>& node) {
+        if (node->Key() != "B") return;
+        ++insertsOfB;
+        throw com::Error::Runtime(controls::err::KeyNotUnique, "handler");
+    });
+    try {
+        tree->PopulateItems("ROOT");
+        FAIL() << "the failure was swallowed";
+    } catch (const com::Error& error) {
+        EXPECT_EQ(error.Number(), controls::err::KeyNotUnique);
+    }
+    EXPECT_EQ(insertsOfB, 1) << "B was not taken for a key shown elsewhere and added again";
+    EXPECT_TRUE(HasPlaceholder("ROOT")) << "the failed fill gave the branch its placeholder back";
+    EXPECT_FALSE(Control().Find("C"));
 }
 
 TEST_F(Treeview, the_branch_itself_or_an_ancestor_returned_as_a_child_is_skipped) {
