@@ -4,6 +4,7 @@
 // key's hash: a lookup reads the slot and then the item, which the caller wants anyway, and never
 // a separate key block; growing the table rehashes from the slots alone.
 
+#include "controls/HugePages.h"
 #include "controls/KeyIndex.h"
 
 #include <absl/container/flat_hash_set.h>
@@ -49,7 +50,8 @@ private:
         bool operator()(const HashedKey& a, const Slot& b) const noexcept { return (*this)(b, a); }
     };
 
-    absl::flat_hash_set<Slot, Hash, Equal> m_slots;
+    // A large index is read at random: its table lies in huge pages.
+    absl::flat_hash_set<Slot, Hash, Equal, HugePageAllocator<Slot>> m_slots;
 };
 
 }  // namespace controls

@@ -11,8 +11,8 @@ namespace controls {
 namespace {
 constexpr std::size_t kFirstChunkBlocks = 64;
 constexpr std::size_t kLargestChunkBlocks = 1024;
-// A tree that has outgrown this many bytes of nodes takes large chunks whose whole 2 MiB pages
-// may be huge pages; a smaller tree never reserves that much.
+// A tree that has outgrown this many bytes of nodes takes large chunks that may lie in huge pages;
+// a smaller tree never reserves that much.
 constexpr std::size_t kLargeTreeBytes = kHugePageBytes;
 constexpr std::size_t kLargeChunkBytes = 4 * kHugePageBytes;
 }  // namespace
@@ -43,16 +43,18 @@ void* NodePool::Allocate(std::size_t size) {
 
 void NodePool::Grow() {
     // Chunks double up to a bound: a small tree stays small, a large one needs few chunks.
-    const bool large = m_held >= kLargeTreeBytes;
-    const std::size_t blocks = large ? kLargeChunkBytes / m_size
-                                     : std::min(kFirstChunkBlocks << std::min<std::size_t>(m_chunks.size(), 4), kLargestChunkBlocks);
-    const std::size_t bytes = blocks * m_size;
-    m_chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+    // A large chunk is whole huge pages; the bytes after its last whole block stay unused.
+    const std::size_t bytes = m_held >= kLargeTreeBytes
+                                  ? kLargeChunkBytes
+                                  : m_size * std::min(kFirstChunkBlocks << std::min<std::size_t>(m_chunks.size(), 4), kLargestChunkBlocks);
+    m_chunks.reserve(m_chunks.size() + 1);  // so that the chunk made next cannot be lost
+    m_chunks.emplace_back(static_cast<std::byte*>(AllocateHugePageBlock(bytes)), ChunkDelete{bytes});
     m_next = m_chunks.back().get();
-    m_end = m_next + bytes;
+    m_end = m_next + bytes / m_size * m_size;
     m_held += bytes;
-    if (large) AdviseHugePages(m_next, bytes);
 }
+
+void NodePool::ChunkDelete::operator()(std::byte* chunk) const noexcept { FreeHugePageBlock(chunk, size); }
 
 void NodePool::Free(void* block) noexcept {
     if (!block) return;

@@ -36,7 +36,11 @@ private:
         FreeBlock* next;
     };
 
-    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+    struct ChunkDelete {
+        std::size_t size;
+        void operator()(std::byte* chunk) const noexcept;
+    };
+    std::vector<std::unique_ptr<std::byte, ChunkDelete>> m_chunks;
     std::byte* m_next = nullptr;  // the unused rest of the newest chunk
     std::byte* m_end = nullptr;
     FreeBlock* m_free = nullptr;

@@ -96,13 +96,14 @@ TEST_F(TreeViewTest, nodes_kept_past_removal_or_past_the_tree_answer_35605_and_g
 }
 
 
-// Past a few megabytes a tree stores its nodes in larger chunks: nodes there are reused, found,
-// and kept past the tree like any other.
+// Past a few megabytes a tree stores its nodes in larger chunks and its key index in a block of
+// huge pages (60,000 keys need a table of more than one): nodes there are reused, found, and kept
+// past the tree like any other.
 TEST_F(TreeViewTest, a_large_tree_reuses_finds_and_frees_its_nodes_like_a_small_one) {
     tree.Reset();
     const int64_t before = com::Unknown::LiveObjects();
     tree = com::Make<TreeView>();
-    constexpr int kNodes = 40'000;
+    constexpr int kNodes = 60'000;
     for (int i = 0; i < kNodes; ++i) Add("k" + std::to_string(i), "T" + std::to_string(i));
     com::Ptr<Node> last = tree->Item("k" + std::to_string(kNodes - 1));
     for (int i = 0; i < kNodes; i += 2) tree->Remove("k" + std::to_string(i));
