@@ -56,11 +56,12 @@ bool IsTrueText(std::string_view value) {
            (value[3] | 0x20) == 'e';
 }
 
-// The row a statement of node columns stands on, valid until it steps again.
-NodeRow RowOf(const sql::Statement& select) {
+// The row a statement of node columns stands on, valid until it steps again. A children query
+// gives the parent it was bound to instead of its column.
+NodeRow RowOf(const sql::Statement& select, std::optional<std::string_view> parent = std::nullopt) {
     NodeRow r;
     r.guid = select.TextView(0);
-    r.parent = select.TextView(1);
+    r.parent = parent ? *parent : select.TextView(1);
     r.name = select.TextView(2);
     r.type = static_cast<int32_t>(select.Int(3));
     r.flags = static_cast<int32_t>(select.Int(4));
@@ -191,11 +192,7 @@ void ServerStore::ReadChildrenAhead(const std::string& parent, std::size_t expec
     {
         auto select = m_db.Cached(kNodesByParent);
         select->Bind(1, parent);
-        while (select->Step()) {
-            NodeRow row = RowOf(*select);
-            row.parent = parent;
-            rows.push_back(m_kept.Add(row, false));
-        }
+        while (select->Step()) rows.push_back(m_kept.Add(RowOf(*select, parent), false));
     }
     MarkChildless(rows);
 }
