@@ -254,12 +254,12 @@ double SiteImporter::ParseUtc(const std::string& text) const {
 }
 
 void SiteImporter::ClaimGuid(Pending& record, json::Scalar& value) {
-    std::string guid = Text(value);
+    const std::string& guid = Text(value);
     com::Guid parsed;
     if (!com::Guid::TryParse(guid, parsed)) Fail("\"" + guid + "\" is not a GUID");
     if (!record.guid.empty()) Fail("the member \"guid\" is given twice");
     if (!m_guids.insert(guid).second) Fail("the GUID " + guid + " is used twice");
-    record.guid = std::move(guid);
+    record.guid = guid;  // into the room the record kept from the node before
 }
 
 void SiteImporter::Close() {
