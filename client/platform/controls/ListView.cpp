@@ -5,6 +5,7 @@
 #include "controls/Collation.h"
 #include "controls/ControlErrors.h"
 #include "controls/KeyCodes.h"
+#include "controls/TextOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,22 +166,17 @@ void ListView::MarkOrderStale() {
 void ListView::EnsureOrder() const {
     if (!m_orderStale) return;
     m_orderStale = false;
-    // Each text gets its collation key once, not once per comparison.
     const std::shared_ptr<const Collation> collation = Collation::User();
-    std::vector<std::pair<std::string, com::Ptr<ListItem>>> keyed;
-    keyed.reserve(m_items.size());
-    for (const com::Ptr<ListItem>& item : m_items) {
-        const std::size_t column = static_cast<std::size_t>(m_sortKey);
-        const std::string& text = column == 0 ? item->m_text
-                                  : column <= item->m_subItems.size() ? item->m_subItems[column - 1]->Text()
-                                                                      : std::string();
-        keyed.emplace_back(collation->SortKey(text), item);
-    }
-    if (m_sortOrder == 0)
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < keyed.size(); ++i) m_items[i] = std::move(keyed[i].second);
+    TextOrder order(*collation, m_items.size());
+    const auto column = static_cast<std::size_t>(m_sortKey);
+    for (const com::Ptr<ListItem>& item : m_items)
+        order.Add(column == 0                           ? std::string_view(item->m_text)
+                  : column <= item->m_subItems.size() ? std::string_view(item->m_subItems[column - 1]->Text())
+                                                        : std::string_view());
+    std::vector<com::Ptr<ListItem>> sorted;
+    sorted.reserve(m_items.size());
+    for (const uint32_t position : order.Sorted(m_sortOrder != 0)) sorted.push_back(std::move(m_items[position]));
+    m_items = std::move(sorted);
     Renumber(0);
 }
 

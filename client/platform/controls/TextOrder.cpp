@@ -104,7 +104,7 @@ void TextOrder::SortEntries(std::vector<Entry>& entries) const {
     }
 }
 
-std::vector<uint32_t> TextOrder::Sorted() {
+std::vector<uint32_t> TextOrder::Sorted(bool descending) {
     const std::size_t skip = CommonStart();
     std::vector<Entry> entries;
     entries.reserve(m_ends.size());
@@ -113,7 +113,18 @@ std::vector<uint32_t> TextOrder::Sorted() {
     SortEntries(entries);
     std::vector<uint32_t> positions;
     positions.reserve(entries.size());
-    for (const Entry& entry : entries) positions.push_back(entry.position);
+    if (!descending) {
+        for (const Entry& entry : entries) positions.push_back(entry.position);
+        return positions;
+    }
+    // Runs of equal keys are taken from the last to the first, each in the order it was added.
+    const auto sameKey = [this](const Entry& a, const Entry& b) { return a.prefix == b.prefix && Key(a.position) == Key(b.position); };
+    for (std::size_t end = entries.size(); end > 0;) {
+        std::size_t start = end - 1;
+        while (start > 0 && sameKey(entries[start - 1], entries[start])) --start;
+        for (std::size_t i = start; i < end; ++i) positions.push_back(entries[i].position);
+        end = start;
+    }
     return positions;
 }
 

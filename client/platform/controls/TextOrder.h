@@ -18,9 +18,9 @@ class TextOrder {
 public:
     TextOrder(const Collation& collation, std::size_t count);  // count: how many texts will come
     void Add(std::string_view text);
-    // The positions (0-based, in the order added) of the texts from first to last; texts of equal
-    // keys keep the order they were added in.
-    std::vector<uint32_t> Sorted();
+    // The positions (0-based, in the order added) of the texts from first to last, or from last
+    // to first when descending; texts of equal keys keep the order they were added in either way.
+    std::vector<uint32_t> Sorted(bool descending = false);
 
 private:
     struct Entry {
