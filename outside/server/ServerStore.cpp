@@ -121,12 +121,13 @@ std::optional<ErrorRecord> ServerStore::FindError(const std::string& description
 // Fetches switch the same option on and off all the time: the option set last is found again
 // without hashing its name.
 void ServerStore::SetOption(const std::string& name, const std::string& value) {
-    if (!m_lastOption || m_lastOption->first != name) {
+    const bool sameName = m_lastOption && m_lastOption->first == name;
+    if (!sameName) {
         m_lastOption = &*m_options.try_emplace(name).first;
         m_lastIsCompact = name == "CompactRepresentation";
     }
     m_lastOption->second.assign(value);
-    m_optionLog.Add(name, value);
+    m_optionLog.Add(name, value, sameName);
     if (m_lastIsCompact) m_compact = IsTrueText(value);
 }
 

@@ -235,6 +235,21 @@ TEST_F(ServerTest, compact_fetches_read_the_row_only_and_options_are_recorded) {
     EXPECT_EQ(Calls("GetNodeByGuid.Compact"), 1) << "fetches of each kind are counted";
 }
 
+// The log keeps the newest 2048 options set, in order, across its wrap: runs of one name that do
+// not line up with the log's length, a cleared session in between, values that repeat and not.
+TEST_F(ServerTest, the_option_log_keeps_the_newest_options_in_order_across_its_wrap) {
+    std::vector<std::pair<std::string, std::string>> set;
+    for (int i = 0; i < 5000; ++i) {
+        if (i == 3001) m_session->ClearProperties();
+        const std::string name = std::string(1, static_cast<char>('A' + (i / 700) % 3)) + "Option";
+        const std::string value = i % 5 == 0 ? "v" + std::to_string(i) : (i % 2 ? "True" : "False");
+        m_session->SetProperty(name, value);
+        set.emplace_back(name, value);
+    }
+    const std::vector<std::pair<std::string, std::string>> newest(set.end() - 2048, set.end());
+    EXPECT_EQ(m_site->OptionLog(), newest);
+}
+
 TEST_F(ServerTest, compact_representation_is_on_for_true_in_any_case_and_for_nothing_else) {
     const std::string press = test::GuidAt(*m_server, "Channels/Press Releases");
     // Bytes that differ from a letter of "True" only in the high bit or the case bit's neighbours
