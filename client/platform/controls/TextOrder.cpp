@@ -27,18 +27,16 @@ TextOrder::TextOrder(const Collation& collation, std::size_t count) : m_collatio
 // keys again at every doubling.
 void TextOrder::Add(std::string_view text) {
     constexpr std::size_t kLongestExpected = 128;
-    const std::size_t start = m_keys.size();
-    m_collation.AppendSortKey(text, m_keys);
-    if (m_ends.empty()) {
-        const std::size_t length = m_keys.size() - start;
-        m_keys.reserve(m_count * std::min(length + length / 4 + 1, kLongestExpected));
-    }
+    m_key.clear();
+    m_collation.AppendSortKey(text, m_key);
+    if (m_ends.empty()) m_keys.reserve(m_count * std::min(m_key.size() + m_key.size() / 4 + 1, kLongestExpected));
+    m_keys.insert(m_keys.end(), m_key.begin(), m_key.end());
     m_ends.push_back(m_keys.size());
 }
 
 std::string_view TextOrder::Key(uint32_t position) const {
     const std::size_t start = position == 0 ? 0 : m_ends[position - 1];
-    return std::string_view(m_keys).substr(start, m_ends[position] - start);
+    return std::string_view(m_keys.data(), m_keys.size()).substr(start, m_ends[position] - start);
 }
 
 // Bytes every key begins with (node names often share a word) decide nothing: the prefixes are

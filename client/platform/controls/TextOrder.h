@@ -6,6 +6,7 @@
 // ordered by position, so the sort runs in place (no second buffer) and is stable all the same.
 
 #include "controls/Collation.h"
+#include "controls/HugePages.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +35,10 @@ private:
 
     const Collation& m_collation;
     std::size_t m_count;  // texts expected
-    std::string m_keys;
+    std::string m_key;  // the key being made, before it joins the others
+    // Written once from start to end: a large run's keys lie in huge pages, so that they are not
+    // faulted in 4 KiB at a time.
+    std::vector<char, HugePageAllocator<char>> m_keys;
     std::vector<std::size_t> m_ends;  // where each text's key ends in m_keys, by position
 };
 
