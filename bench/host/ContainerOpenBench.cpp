@@ -27,7 +27,6 @@ constexpr int kChildren = 20'000;
 constexpr char kServer[] = "{30000000-0000-0000-0000-000000000001}";
 constexpr char kChannel[] = "{30000000-0000-0000-0000-000000000002}";
 
-
 // The four roots the tree shows, the root channel holding the container of kChildren postings.
 fs::path SiteFile() {
     const fs::path file = bench::ScratchFolder() / "site.json";

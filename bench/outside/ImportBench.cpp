@@ -35,7 +35,6 @@ constexpr int kPerChannel = 99;  // postings in each channel
 constexpr int kNodes = 1 + kChannels * (1 + kPerChannel);
 constexpr int kEntries = 200'000;
 
-
 std::string GuidOf(int i, int kind) {
     char text[48];
     std::snprintf(text, sizeof text, "{%08X-4A50-11D1-9945-%012X}", static_cast<unsigned>(kind), static_cast<unsigned>(i));

@@ -4,7 +4,6 @@
 #include "server/NodeState.h"
 #include "server/NodeTypeNames.h"
 
-
 #include <sqlite3.h>
 
 #include <algorithm>

@@ -95,7 +95,6 @@ TEST_F(TreeViewTest, nodes_kept_past_removal_or_past_the_tree_answer_35605_and_g
     EXPECT_EQ(com::Unknown::LiveObjects(), before) << "the tree and every node are gone";
 }
 
-
 // Past a few megabytes a tree stores its nodes in larger chunks and its key index in a block of
 // huge pages (60,000 keys need a table of more than one): nodes there are reused, found, and kept
 // past the tree like any other.
