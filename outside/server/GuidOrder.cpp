@@ -1,29 +1,15 @@
 #include "server/GuidOrder.h"
 
+#include "com/BytePrefix.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 
 namespace outside {
 
 namespace {
-// The bytes from `from` on, big-endian, a missing byte as 0: a smaller key means a text earlier in
-// byte order (a text that ends there is a prefix of any longer one); equal keys decide nothing.
-uint64_t KeyAt(std::string_view text, std::size_t from) {
-    uint64_t key = 0;
-    if (from + 8 <= text.size()) {
-        std::memcpy(&key, text.data() + from, 8);
-        return std::endian::native == std::endian::little ? __builtin_bswap64(key) : key;
-    }
-    for (std::size_t i = 0; i < 8; ++i) {
-        const std::size_t at = from + i;
-        key = key << 8 | (at < text.size() ? static_cast<unsigned char>(text[at]) : 0u);
-    }
-    return key;
-}
-
 std::size_t SharedPrefix(const std::vector<GuidOrder::Entry>& entries) {
     const std::string_view first = entries.front().text;
     std::size_t shared = first.size();
@@ -56,7 +42,7 @@ void RadixSortByKey(std::vector<GuidOrder::Entry>& entries) {
 void GuidOrder::Sort(std::vector<Entry>& entries) {
     if (entries.empty()) return;
     const std::size_t shared = SharedPrefix(entries);
-    for (Entry& entry : entries) entry.key = KeyAt(entry.text, shared);
+    for (Entry& entry : entries) entry.key = com::BytePrefix(entry.text, shared);
     RadixSortByKey(entries);
     // Texts alike in the key's bytes are put in order by the rest of them.
     for (auto run = entries.begin(); run != entries.end();) {

@@ -1,17 +1,13 @@
 #include "controls/TextOrder.h"
 
+#include "com/BytePrefix.h"
+
 #include <algorithm>
 #include <array>
 
 namespace controls {
 
 namespace {
-uint64_t PrefixOf(std::string_view key) {
-    uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i) prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return prefix;
-}
-
 unsigned ByteAt(uint64_t prefix, int shift) { return static_cast<unsigned>(prefix >> shift) & 0xFFu; }
 
 // Fewer entries than this are cheaper to compare than to deal into buckets.
@@ -107,7 +103,7 @@ std::vector<uint32_t> TextOrder::Sorted(bool descending) {
     std::vector<Entry> entries;
     entries.reserve(m_ends.size());
     for (uint32_t position = 0; position < m_ends.size(); ++position)
-        entries.push_back({PrefixOf(Key(position).substr(skip)), position});
+        entries.push_back({com::BytePrefix(Key(position), skip), position});
     SortEntries(entries);
     std::vector<uint32_t> positions;
     positions.reserve(entries.size());
